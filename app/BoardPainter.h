@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <vector>
 
-#include "board/Controls.h"
+#include "view/Controls.h"
 
 class QPainter;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardLayout.h"
+#include "view/BoardLayout.h"
 
 namespace zelvik {
 

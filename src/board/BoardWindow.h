@@ -9,13 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "board/BoardLayout.h"
-#include "board/Feedback.h"
 #include "board/Options.h"
 #include "computer/AutoPlay.h"
 #include "computer/MovePlanner.h"
 #include "computer/MoveScoring.h"
-#include "game/GameContext.h"
 #include "game/GameSetup.h"
 #include "game/NoMoveCheck.h"
 #include "game/Turns.h"
@@ -24,6 +21,9 @@
 #include "rules/MoveMaker.h"
 #include "rules/MoveRules.h"
 #include "rules/StoneDrag.h"
+#include "view/BoardLayout.h"
+#include "view/Feedback.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

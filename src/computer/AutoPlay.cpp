@@ -1,9 +1,9 @@
 #include "computer/AutoPlay.h"
 
-#include "board/Feedback.h"
 #include "computer/MovePlanner.h"
 #include "game/Turns.h"
 #include "rules/MoveMaker.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 namespace {

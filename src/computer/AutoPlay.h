@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -2,7 +2,7 @@
 // score each by the rules of MoveScoring, and start the best.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

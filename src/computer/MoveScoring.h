@@ -3,7 +3,7 @@
 // entries already hold (the planners clear the lists before listing).
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

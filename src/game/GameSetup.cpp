@@ -5,12 +5,12 @@
 #include <system_error>
 #include <vector>
 
-#include "board/BoardLayout.h"
-#include "board/Feedback.h"
 #include "computer/AutoPlay.h"
 #include "game/Turns.h"
 #include "history/History.h"
 #include "rules/MoveMaker.h"
+#include "view/BoardLayout.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

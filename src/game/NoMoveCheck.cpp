@@ -1,7 +1,7 @@
 #include "game/NoMoveCheck.h"
 
-#include "board/Feedback.h"
 #include "rules/MoveRules.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 

@@ -1,7 +1,7 @@
 // Finds a side that cannot play any of its dice, tells the player and passes the turn.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

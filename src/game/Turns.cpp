@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/Feedback.h"
 #include "computer/MovePlanner.h"
 #include "game/NoMoveCheck.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 namespace {

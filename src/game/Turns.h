@@ -2,7 +2,7 @@
 // board, the counting of single-die moves and the hand-over of the turn.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameContext.h"
 #include "state/IniFile.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -2,7 +2,7 @@
 // reach with one of its side's dice. The same list restricts dragging while markers are on.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

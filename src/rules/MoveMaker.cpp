@@ -1,9 +1,9 @@
 #include "rules/MoveMaker.h"
 
-#include "board/BoardLayout.h"
-#include "board/Feedback.h"
 #include "game/Turns.h"
 #include "rules/MoveRules.h"
+#include "view/BoardLayout.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 namespace {

@@ -2,7 +2,7 @@
 // pictures, hits, the bar, the trays, the used die and the winner.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -1,6 +1,6 @@
 #include "rules/MoveRules.h"
 
-#include "board/BoardLayout.h"
+#include "view/BoardLayout.h"
 
 namespace zelvik {
 

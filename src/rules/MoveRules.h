@@ -3,7 +3,7 @@
 // the move bookkeeping and the computer player ask. Every rule reads the state file afresh.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

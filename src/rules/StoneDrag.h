@@ -1,7 +1,7 @@
 // A person moves a stone by dragging its picture: button down, mouse moves, button up.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "TestBoard.h"
-#include "board/BoardLayout.h"
 #include "computer/AutoPlay.h"
 #include "computer/MovePlanner.h"
 #include "game/GameSetup.h"
 #include "game/Turns.h"
 #include "rules/MoveMaker.h"
 #include "state/BoardInvariants.h"
+#include "view/BoardLayout.h"
 
 namespace zelvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBoard.h"
-#include "board/Feedback.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 namespace {

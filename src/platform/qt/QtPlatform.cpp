@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <random>
 
-#include "board/Feedback.h"
+#include "platform/SoundIds.h"
 #include "platform/qt/ProgramDirectory.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/SoundPlayer.h"

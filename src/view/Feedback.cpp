@@ -1,4 +1,4 @@
-#include "board/Feedback.h"
+#include "view/Feedback.h"
 
 namespace zelvik {
 

@@ -3,15 +3,10 @@
 
 #include <string>
 
-#include "game/GameContext.h"
+#include "platform/SoundIds.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
-
-// Sound ids of the program's built-in sounds.
-inline constexpr int kSoundDiceRoll = 27;
-inline constexpr int kSoundDoubles = 28;
-inline constexpr int kSoundClick = 29;
-inline constexpr int kSoundTune = 30;  // a new game set up, the window created, Dark's win
 
 // The seven texts the game ever shows.
 inline constexpr const char* kLightsMove = "Light's Move";

@@ -1,4 +1,4 @@
-#include "board/BoardLayout.h"
+#include "view/BoardLayout.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // column width. Pen widths and font sizes are multiplied by the screen scale factor.
 #pragma once
 
-#include "game/GameContext.h"
+#include "view/GameContext.h"
 
 namespace zelvik {
 

@@ -1,4 +1,4 @@
-#include "board/Controls.h"
+#include "view/Controls.h"
 
 namespace zelvik {
 

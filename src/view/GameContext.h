@@ -9,10 +9,10 @@
 #include <array>
 #include <memory>
 
-#include "board/Controls.h"
 #include "platform/Platform.h"
 #include "state/BoardModel.h"
 #include "state/StateStore.h"
+#include "view/Controls.h"
 
 namespace zelvik {
 
