@@ -9,6 +9,7 @@
 #include "computer/AutoPlay.h"
 #include "game/GameSetup.h"
 #include "state/BoardModel.h"
+#include "state/FileAccess.h"
 #include "state/StateStore.h"
 
 namespace zelvik {
@@ -92,20 +93,7 @@ void History::SaveSnapshot() {
   // The whole file is written under a temporary name and renamed over the old one, so no key
   // of an earlier snapshot of this play number survives and no half-written file is left.
   const std::string path = SnapshotPath(ctx_.store.GetPlayNumber());
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << SnapshotText();
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, error);
-      return;
-    }
-  }
-  fs::rename(temp, path, error);
-  if (error) fs::remove(temp, error);
+  ReplaceGameFile(path, SnapshotText(), false);
 }
 
 std::vector<int> History::EarlierSnapshots(int play) const {

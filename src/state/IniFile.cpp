@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "state/FileAccess.h"
+
 namespace zelvik {
 namespace {
 
@@ -24,11 +26,8 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  Parse(text.str());
+  FileText file = ReadGameFile(path_);
+  if (file.status == ReadStatus::kOk) Parse(file.text);
 }
 
 std::string IniFile::Lower(std::string_view text) {
@@ -178,27 +177,6 @@ std::string IniFile::Serialize() const {
   return text;
 }
 
-bool IniFile::Save() const {
-  namespace fs = std::filesystem;
-  const std::string temp = path_ + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << Serialize();
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  fs::rename(temp, path_, error);
-  if (error) {
-    fs::remove(temp, error);
-    return false;
-  }
-  return true;
-}
+bool IniFile::Save() const { return ReplaceGameFile(path_, Serialize(), false); }
 
 }  // namespace zelvik

@@ -1,5 +1,7 @@
 #include "state/StateStore.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <fstream>
 
@@ -15,8 +17,9 @@ std::string StateStore::JoinPath(const std::string& dir, std::string_view name) 
 std::string StateStore::StateFilePath() const { return JoinPath(program_dir_, "Zelvik.ini"); }
 
 bool StateStore::FileExists(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+  // Looked up, never opened: opening a FIFO would wait for a writer.
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
 }
 
 void StateStore::Reload() { file_ = std::make_unique<IniFile>(StateFilePath()); }
