@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up to a drawn board and peak memory of the desktop program, each against a bare
+# screen-sized Qt window measured in the same run, under a private Xvfb with a window manager.
+#
+#   bench/desktop/measure_startup.sh [BUILD_DIR] [WIDTHxHEIGHT] [RUNS]
+#
+# Needs hyperfine (timing) and GNU time (/usr/bin/time, peak RSS).
+set -euo pipefail
+build=$(realpath "${1:-build}")
+size=${2:-1920x1080}
+runs=${3:-20}
+probe="$build/bin/zelvik_startup_probe"
+[ -x "$probe" ] || { echo "no $probe: build the zelvik_startup_probe target" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+openbox >/dev/null 2>&1 &
+sleep 1
+
+# A fresh game directory for every run: the board starts from a new game each time.
+board="sh -c 'd=\$(mktemp -d); $probe board \$d; rm -rf \$d'"
+bare="$probe bare $work"
+hyperfine -N --warmup 3 --runs "$runs" -n bare "$bare" -n board "$board" \
+  --export-json "$work/times.json" >/dev/null 2>&1 || hyperfine --warmup 3 --runs "$runs" \
+  -n bare "$bare" -n board "$board" --export-json "$work/times.json" >/dev/null
+python3 - "$work/times.json" <<'PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+bare, board = results["bare"]["median"], results["board"]["median"]
+print(f"start-up to a drawn window, median: bare {bare*1000:.1f} ms, "
+      f"board {board*1000:.1f} ms, ratio {board/bare:.2f}")
+PY
+
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+dir=$(mktemp -d -p "$work")
+bare_kb=$(peak "$probe" bare "$work")
+board_kb=$(peak "$probe" board "$dir")
+python3 -c "print(f'peak RSS: bare {$bare_kb/1024:.1f} MiB, board {$board_kb/1024:.1f} MiB, ratio {$board_kb/$bare_kb:.2f}')"
