@@ -2,6 +2,8 @@
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                 qt6-multimedia-dev libgl1-mesa-dev fonts-liberation)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick openbox trayer)
+# Whole-command timing and peak memory for bench/desktop/measure_startup.sh.
+BENCH_PACKAGES=(hyperfine time)
 
 install_packages() {
   local missing=()

@@ -4,8 +4,10 @@
 #
 #   bench/desktop/measure_startup.sh [BUILD_DIR] [WIDTHxHEIGHT] [RUNS]
 #
-# Needs hyperfine (timing) and GNU time (/usr/bin/time, peak RSS).
+# Uses hyperfine (timing) and GNU time (/usr/bin/time, peak RSS), installed when missing.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/packages.sh"
+install_packages "${BENCH_PACKAGES[@]}" xvfb openbox
 build=$(realpath "${1:-build}")
 size=${2:-1920x1080}
 runs=${3:-20}
