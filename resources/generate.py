@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Zelvik's built-in resources: dice faces, window icon, sounds, .qrc.
+"""Writes Zelvik's resources: dice faces, window icon, sounds, .qrc, desktop icons.
 
 Standard library only, and deterministic: every run writes the same bytes, so
 the generated files are committed and a build needs no extra tools.
@@ -346,6 +346,133 @@ def icon_files():
 
 
 # ---------------------------------------------------------------------------
+# Desktop icons: the same picture in the sizes of the hicolor icon theme, and
+# as SVG. Installed for menus and software centres, not built in.
+# ---------------------------------------------------------------------------
+
+# Sizes at a whole or half multiple of the 32-unit design keep the crisp
+# 16-colour look of the window icon; the others are smoothed, since sampling
+# there would drop or double single pixels of the pips and the card outline.
+CRISP_ICON_SIZES = (16, 32, 64)
+SMOOTH_ICON_SIZES = (22, 24, 48, 128, 256)
+ICON_SUPERSAMPLE = 4
+
+
+def encode_png_rgba_palette(width, height, rgba_rows):
+    """Encodes rows of (r, g, b, a) tuples as an 8-bit palettised PNG.
+
+    Colours are numbered in sorted order, the see-through ones first so the
+    transparency chunk stays short; stored deflate blocks, as above.
+    """
+    colours = sorted({c for row in rgba_rows for c in row}, key=lambda c: (c[3] == 255, c))
+    if len(colours) > 256:
+        raise ValueError("icon has %d colours, more than 256" % len(colours))
+    index = {c: i for i, c in enumerate(colours)}
+    raw = bytearray()
+    for row in rgba_rows:
+        raw.append(0)  # filter type: none
+        raw += bytes(index[c] for c in row)
+    translucent = [c[3] for c in colours if c[3] != 255]
+    out = b"\x89PNG\r\n\x1a\n"
+    out += _png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
+    out += _png_chunk(b"PLTE", b"".join(struct.pack("BBB", *c[:3]) for c in colours))
+    if translucent:
+        out += _png_chunk(b"tRNS", bytes(translucent))
+    out += _png_chunk(b"IDAT", zlib.compress(bytes(raw), 0))
+    out += _png_chunk(b"IEND", b"")
+    return out
+
+
+def render_icon_smooth(size):
+    """The icon with each pixel averaged over a grid of samples: colour over
+    the covered samples, alpha from their share."""
+    scale = size / 32.0
+    n = ICON_SUPERSAMPLE
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            acc = [0, 0, 0]
+            covered = 0
+            for sy in range(n):
+                v = (y + (sy + 0.5) / n) / scale
+                for sx in range(n):
+                    i = _icon_colour((x + (sx + 0.5) / n) / scale, v)
+                    if i == ICON_TRANSPARENT:
+                        continue
+                    covered += 1
+                    for k in range(3):
+                        acc[k] += ICON_PALETTE[i][k]
+            if covered:
+                row.append(tuple(round(a / covered) for a in acc) + (round(255 * covered / n**2),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def _svg_colour(index):
+    return "#%02x%02x%02x" % ICON_PALETTE[index]
+
+
+def _svg_die(left, top, size, body, rim, pip, pips):
+    parts = [
+        '<rect x="%g" y="%g" width="%g" height="%g" rx="1.6" fill="%s"/>'
+        % (left, top, size, size, _svg_colour(rim)),
+        '<rect x="%g" y="%g" width="%g" height="%g" rx="0.8" fill="%s"/>'
+        % (left + 1, top + 1, size - 2, size - 2, _svg_colour(body)),
+    ]
+    cx, cy = left + size / 2, top + size / 2
+    for c, r in pips:
+        parts.append(
+            '<rect x="%g" y="%g" width="2" height="2" fill="%s"/>'
+            % (cx + 3 * c - 1, cy + 3 * r - 1, _svg_colour(pip))
+        )
+    return parts
+
+
+def icon_svg():
+    """The icon drawn as shapes on the same 32-unit design square."""
+    parts = [
+        '<rect width="32" height="32" rx="3" fill="%s"/>' % _svg_colour(2),
+        '<rect x="2" y="2" width="28" height="28" fill="%s"/>' % _svg_colour(1),
+    ]
+    for column in range(4):
+        centre = 5.5 + 7 * column
+        for top_row, base, apex in ((True, 2, 14), (False, 30, 18)):
+            colour = 3 if (column % 2 == 0) == top_row else 4
+            parts.append(
+                '<path d="M%g %gH%gL%g %gZ" fill="%s"/>'
+                % (centre - 3.5, base, centre + 3.5, centre, apex, _svg_colour(colour))
+            )
+    parts += [
+        '<rect x="18" y="3" width="11" height="17" fill="%s"/>' % _svg_colour(9),
+        '<rect x="19" y="4" width="9" height="15" fill="%s"/>' % _svg_colour(8),
+        '<path d="M23.5 6.7L26.7 11.5L23.5 16.3L20.3 11.5Z" fill="%s"/>' % _svg_colour(10),
+    ]
+    parts += _svg_die(3, 12, 12, 5, 12, 6, PIP_LAYOUTS[5])
+    parts += _svg_die(11, 17, 12, 7, 11, 8, PIP_LAYOUTS[3])
+    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">']
+    lines += ["  " + p for p in parts]
+    lines += ["</svg>", ""]
+    return "\n".join(lines).encode("ascii")
+
+
+def desktop_icon_files():
+    files = {}
+    for size in CRISP_ICON_SIZES + SMOOTH_ICON_SIZES:
+        name = "icon/hicolor/%dx%d/apps/zelvik.png" % (size, size)
+        if size in CRISP_ICON_SIZES:
+            files[name] = encode_png_palette(
+                size, size, render_icon(size), ICON_PALETTE, ICON_TRANSPARENT
+            )
+        else:
+            files[name] = encode_png_rgba_palette(size, size, render_icon_smooth(size))
+    files["icon/hicolor/scalable/apps/zelvik.svg"] = icon_svg()
+    return files
+
+
+# ---------------------------------------------------------------------------
 # Sounds
 # ---------------------------------------------------------------------------
 
@@ -528,6 +655,8 @@ def qrc_file(names):
 README = (
     b"Zelvik's built-in resources: dice faces (dice/), window icon (icon/),"
     b" sounds (sounds/) and their Qt resource list (zelvik.qrc).\n"
+    b"The desktop icons in icon/hicolor/ are installed into the icon theme,"
+    b" not built in.\n"
     b"All are generated: `python3 resources/generate.py` regenerates them"
     b" (`--check` verifies the committed files against a fresh run).\n"
 )
@@ -539,6 +668,7 @@ def all_files():
     files.update(icon_files())
     files.update(sound_files())
     files["zelvik.qrc"] = qrc_file(sorted(files))
+    files.update(desktop_icon_files())
     files["README.md"] = README
     return files
 
