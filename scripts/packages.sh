@@ -21,3 +21,7 @@ install_packages() {
       "${missing[@]}"
   fi
 }
+# The Debian package (scripts/package.sh) and its test: dpkg-shlibdeps, dpkg-buildflags and
+# file for CPack; the validators a distribution runs.
+PACKAGE_PACKAGES=(dpkg-dev file)
+TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream python3)
