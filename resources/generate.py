@@ -452,7 +452,9 @@ def icon_svg():
     ]
     parts += _svg_die(3, 12, 12, 5, 12, 6, PIP_LAYOUTS[5])
     parts += _svg_die(11, 17, 12, 7, 11, 8, PIP_LAYOUTS[3])
-    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">']
+    lines = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">'
+    ]
     lines += ["  " + p for p in parts]
     lines += ["</svg>", ""]
     return "\n".join(lines).encode("ascii")
