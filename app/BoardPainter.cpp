@@ -49,10 +49,16 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op) {
   }
 }
 
-QPixmap RenderBoard(const Controls& controls) {
-  QPixmap picture(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
-  picture.fill(QColor::fromRgb(kBoardGreen));
+QPixmap RenderBoard(const Controls& controls, double device_pixel_ratio) {
+  const QSize window(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
+  const QRect board(TwipsToPixels(controls.board_left), TwipsToPixels(controls.board_top),
+                    TwipsToPixels(controls.board_width), TwipsToPixels(controls.board_height));
+  QPixmap picture(window * device_pixel_ratio);
+  picture.setDevicePixelRatio(device_pixel_ratio);
+  picture.fill(QColor::fromRgb(kMarginColor));
   QPainter painter(&picture);
+  painter.fillRect(board, QColor::fromRgb(kBoardGreen));
+  painter.translate(board.topLeft());
   for (const DrawOp& op : controls.drawing) PaintDrawOp(painter, op);
   return picture;
 }

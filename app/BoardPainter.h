@@ -10,8 +10,9 @@ class QPainter;
 
 namespace zelvik {
 
-// The board background: green, then every stroke in order.
-QPixmap RenderBoard(const Controls& controls);
+// The whole window: the margins in the board's edge colour, the board green, then every stroke
+// in order, at `device_pixel_ratio` device pixels to the pixel so that it is crisp on any screen.
+QPixmap RenderBoard(const Controls& controls, double device_pixel_ratio = 1);
 
 // One stroke. Pens are in pixels with round ends; coordinates are in twips. Arcs run
 // counter-clockwise on the screen from the start angle to the end angle, passing through

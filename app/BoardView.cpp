@@ -41,7 +41,7 @@ void BoardView::Sync() {
   const Controls& controls = board_.controls();
   if (!drawn_ && !controls.drawing.empty()) {
     // The core draws the board once, when the window is created; so does the view.
-    picture_ = RenderBoard(controls);
+    Render();
     drawn_ = true;
     const QSize size(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
     setFixedSize(size);
@@ -57,10 +57,13 @@ ControlWidget* BoardView::FindControl(const std::string& name, int index) const 
   return nullptr;
 }
 
+void BoardView::Render() { picture_ = RenderBoard(board_.controls(), devicePixelRatioF()); }
+
 void BoardView::paintEvent(QPaintEvent* event) {
+  if (drawn_ && picture_.devicePixelRatio() != devicePixelRatioF()) Render();
   QPainter painter(this);
   painter.fillRect(event->rect(), QColor::fromRgb(kBoardGreen));
-  if (drawn_) painter.drawPixmap(event->rect(), picture_, event->rect());
+  if (drawn_) painter.drawPixmap(QPointF(0, 0), picture_);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,4 +1,5 @@
-// The board window on the screen: frameless, the screen's size, the board picture drawn once
+// The board window on the screen: frameless, the size of the screen's available area, the board
+// picture drawn once (again only when the window moves to a screen of another pixel density)
 // and the controls on top of it, every one of them a view of the core's controls.
 #pragma once
 
@@ -33,6 +34,8 @@ class BoardView : public QWidget {
 
  private:
   BoardWindow& board_;
+  void Render();
+
   QPixmap picture_;
   bool drawn_ = false;
   bool close_allowed_ = false;

@@ -43,7 +43,10 @@ void ControlWidget::Sync() {
     return;
   }
   const bool changed = ContentChanged(control);
-  const QRect place(TwipsToPixels(control.left), TwipsToPixels(control.top), 0, 0);
+  // Measured from the board's corner, which stands at whole pixels in the window.
+  const Controls& controls = board_.controls();
+  const QRect place(TwipsToPixels(controls.board_left) + TwipsToPixels(control.left),
+                    TwipsToPixels(controls.board_top) + TwipsToPixels(control.top), 0, 0);
   const QSize size = changed ? SizeFor(control) : this->size();
   if (geometry() != QRect(place.topLeft(), size)) setGeometry(QRect(place.topLeft(), size));
   if (changed) {

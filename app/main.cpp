@@ -8,8 +8,8 @@
 #include "tray/HelpWindow.h"
 
 int main(int argc, char* argv[]) {
-  // Every place on the board is counted at 15 twips to the device pixel: no scaling.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // Places on the board are counted at 15 twips to the logical pixel; Qt's high-DPI scaling
+  // stays on, and the board and the dice are drawn at the screen's device pixel ratio.
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelvik"));
   QApplication::setOrganizationName(QStringLiteral("Zelvik"));

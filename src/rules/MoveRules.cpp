@@ -5,8 +5,8 @@
 namespace zelvik {
 
 int MoveRules::SectionAtPosition(double left, double top) const {
-  const double W = ctx_.controls.window_width;
-  const double H = ctx_.controls.window_height;
+  const double W = ctx_.layout->W();
+  const double H = ctx_.layout->H();
   const double w = W / 15;
   auto in_column = [&](double x0) { return left > x0 + 0.15 * w && left < x0 + w - 0.1 * w; };
 

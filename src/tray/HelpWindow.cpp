@@ -1,5 +1,7 @@
 #include "tray/HelpWindow.h"
 
+#include "view/BoardLayout.h"
+
 namespace zelvik {
 
 HelpWindow::HelpWindow(Platform& platform, DesktopShell& shell)
@@ -39,12 +41,9 @@ std::string HelpWindow::InformationText() {
 }
 
 double HelpWindow::TextFontSize() const {
-  const double twips = platform_.GetScreenSize().width_px * 15.0;
-  double f = 1;
-  if (twips == 12000) f = 1.25;
-  if (twips == 15360) f = 1.6;
-  if (twips == 19200) f = 2;
-  return 9.75 * f;
+  // Scaled as the board is on the same screen, so that the text fits any size and aspect.
+  const ScreenSize screen = platform_.GetScreenSize();
+  return 9.75 * ScaleForBoardWidth(FitBoard(screen.width_px, screen.height_px).width);
 }
 
 void HelpWindow::Launch() {

@@ -1,5 +1,6 @@
 #include "view/BoardLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelvik {
@@ -16,7 +17,7 @@ constexpr std::uint32_t kLightTriangle = 0xB08900;
 constexpr std::uint32_t kDarkTriangle = 0x766A00;
 constexpr std::uint32_t kFrameBrown = 0x7F580A;
 constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kEdgeBand = 0xCEB15F;
+constexpr std::uint32_t kEdgeBand = kMarginColor;
 constexpr std::uint32_t kTrayBox = 0x007300;
 constexpr double kPi = 3.1416;
 
@@ -70,13 +71,20 @@ void BoardLayout::CreateControls() {
   SetLabel(c.Hider, "HIDE", kPurple, 915, 390, kOptionFontPt);
 }
 
+BoardRect FitBoard(int width_px, int height_px) {
+  BoardRect board;
+  board.width = std::max(0, std::min(width_px, height_px * 4 / 3));
+  board.height = std::max(0, std::min(height_px, board.width * 3 / 4));
+  board.left = (width_px - board.width) / 2;
+  board.top = (height_px - board.height) / 2;
+  return board;
+}
+
+double ScaleForBoardWidth(double board_width_px) { return board_width_px / 640; }
+
 double BoardLayout::ScreenScale() const {
-  const double twips = ctx_.platform.GetScreenSize().width_px * kTwipsPerPixel;
-  if (twips == 9600) return 1;
-  if (twips == 12000) return 1.25;
-  if (twips == 15360) return 1.6;
-  if (twips == 19200) return 2;
-  return 1;
+  const ScreenSize screen = ctx_.platform.GetScreenSize();
+  return ScaleForBoardWidth(FitBoard(screen.width_px, screen.height_px).width);
 }
 
 void BoardLayout::AddLine(double x1, double y1, double x2, double y2, int pen,
@@ -96,6 +104,11 @@ void BoardLayout::LayoutBoard() {
   const ScreenSize screen = ctx_.platform.GetScreenSize();
   c.window_width = screen.width_px * kTwipsPerPixel;
   c.window_height = screen.height_px * kTwipsPerPixel;
+  const BoardRect board = FitBoard(screen.width_px, screen.height_px);
+  c.board_left = board.left * kTwipsPerPixel;
+  c.board_top = board.top * kTwipsPerPixel;
+  c.board_width = board.width * kTwipsPerPixel;
+  c.board_height = board.height * kTwipsPerPixel;
   c.drawing.clear();
   const double f = ScreenScale();
   const double w = ColumnWidth();

@@ -2,6 +2,10 @@
 //
 // Positions and sizes are in twips (15 to a screen pixel), colours are 0xRRGGBB, font sizes are
 // points after scaling. The desktop program draws exactly this; the script driver prints it.
+//
+// The board is the largest 4:3 rectangle of the window, centred; the strips beside or above and
+// below it are margins. Every position of a control or a stroke is measured from the board's
+// top-left corner, which stands at (board_left, board_top) in the window.
 #pragma once
 
 #include <array>
@@ -36,8 +40,12 @@ struct DrawOp {
 };
 
 struct Controls {
-  double window_width = 0;   // twips
-  double window_height = 0;  // twips
+  double window_width = 0;   // twips, the whole window
+  double window_height = 0;  // twips, the whole window
+  double board_left = 0;     // twips, the board's corner in the window
+  double board_top = 0;      // twips
+  double board_width = 0;    // twips, W of the layout
+  double board_height = 0;   // twips, H of the layout
   bool busy_pointer = false;
 
   std::array<Control, 31> Stone;    // 1..30

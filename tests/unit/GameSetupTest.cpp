@@ -51,8 +51,8 @@ TEST(RestoreGameTest, ResumesTheTurnAndShowsOnlyTheDiceLeft) {
   EXPECT_FALSE(c.DarkDie[1].visible);
   EXPECT_FALSE(c.DarkDie[2].visible);
   // Stone 30 sits in bar slot 1: the bar column, one slot down.
-  EXPECT_DOUBLE_EQ(c.Stone[30].left, 0.42 * c.window_width);
-  EXPECT_DOUBLE_EQ(c.Stone[30].top, 0.2 * c.window_height + 2 * c.window_width / 20);
+  EXPECT_DOUBLE_EQ(c.Stone[30].left, 0.42 * c.board_width);
+  EXPECT_DOUBLE_EQ(c.Stone[30].top, 0.2 * c.board_height + 2 * c.board_width / 20);
   // A person's side: every placement clicks, then the window's tune.
   EXPECT_EQ(t.transcript.size(), 30u);
   EXPECT_EQ(t.transcript.back(), "sound 30");

@@ -57,7 +57,7 @@ void TestBoard::StartNew() { board_->Create(); }
 namespace zelvik::testing {
 
 double TestBoard::DropLeft(int section) const {
-  const double W = board_->ctx().controls.window_width;
+  const double W = board_->ctx().controls.board_width;
   const double w = W / 15;
   if (section == 0) return 0.42 * W;
   if (section == kLightTray || section == kDarkTray) return 0.895 * W;
@@ -66,7 +66,7 @@ double TestBoard::DropLeft(int section) const {
 }
 
 double TestBoard::DropTop(int section) const {
-  const double H = board_->ctx().controls.window_height;
+  const double H = board_->ctx().controls.board_height;
   if (section == 0) return 0.2 * H;
   if (section == kLightTray) return (0.04 + 0.413) / 2 * H;
   if (section == kDarkTray) return (0.413 + 0.83) / 2 * H;
