@@ -13,6 +13,18 @@ bool ValidStone(int stone) { return stone >= 1 && stone <= kStones; }
 // Distance between the levels of a stack, in columns: stacks of six or more are narrowed.
 constexpr double kNormalSpacing = 0.68;
 constexpr double kNarrowSpacing = 0.3;
+// A narrowed stack's levels above the thirteenth close up further, so that the top stone of a
+// stack of fifteen, nudged out as the top of a tall stack is, still lies in its section's drop
+// window and can be taken.
+constexpr int kOpenNarrowSteps = 12;
+constexpr double kClosedSpacing = 0.05;
+
+// Offset of a level from the stack's base, in columns.
+double LevelOffset(int level, double spacing) {
+  const int steps = level - 1;
+  if (spacing != kNarrowSpacing || steps <= kOpenNarrowSteps) return steps * spacing;
+  return kOpenNarrowSteps * spacing + (steps - kOpenNarrowSteps) * kClosedSpacing;
+}
 
 }  // namespace
 
@@ -35,7 +47,7 @@ void MoveMaker::PlaceStone(int stone, int section) {
   const int height = ctx_.store.GetStackHeight(section);
   if (height == 5) CompressStack(section);
   const double w = layout.ColumnWidth();
-  double offset = height * w * (height >= 5 ? kNarrowSpacing : kNormalSpacing);
+  double offset = w * LevelOffset(height + 1, height >= 5 ? kNarrowSpacing : kNormalSpacing);
   if (section > 12) offset = -offset;
   Control& picture = ctx_.controls.Stone[stone];
   picture.left = layout.SectionLeft(section);
@@ -55,7 +67,7 @@ void MoveMaker::RelayStack(int section, double spacing) {
   for (int level = 2; level <= height && level <= kMaxLevel; ++level) {
     const int stone = ctx_.store.GetStoneAt(section, level);
     if (!ValidStone(stone)) continue;
-    double offset = (level - 1) * w * spacing;
+    double offset = w * LevelOffset(level, spacing);
     if (section > 12) offset = -offset;
     ctx_.controls.Stone[stone].top = layout.SectionBaseTop(section) + offset;
   }

@@ -133,3 +133,58 @@ TEST(HitStoneTest, AHitWithFifteenSlotsTakenKeepsTheStoneOnTheBar) {
 
 }  // namespace
 }  // namespace zelvik
+
+namespace zelvik {
+namespace {
+
+// The tallest stack a person may move has fifteen stones; its top stone's picture must lie in
+// its own section's drop window, so that it can be taken, and a click on it moves nothing.
+struct TallStackCase {
+  int side;
+  int section;  // the fifteen stones' section
+  int target;   // two points on
+};
+
+class TallStackTest : public ::testing::TestWithParam<TallStackCase> {};
+
+TEST_P(TallStackTest, TheTopStoneOfFifteenCanBeTakenAndAClickMovesNothing) {
+  const TallStackCase c = GetParam();
+  Position p;
+  p.player = c.side;
+  std::vector<int> light, dark;
+  for (int i = 1; i <= 15; ++i) {
+    light.push_back(i);
+    dark.push_back(15 + i);
+  }
+  if (c.side == kLight) {
+    p.dice = {1, 2, 0, 0};
+    p.sections = {{c.section, light}, {12, dark}};
+  } else {
+    p.dice = {0, 0, 1, 2};
+    p.sections = {{c.section, dark}, {24, light}};
+  }
+  TestBoard t;
+  t.Start(p);
+  const int top = t.store().GetTopStone(c.section);
+  const Control& picture = t.ctx().controls.Stone[top];
+  EXPECT_EQ(t.ctx().rules->SectionAtPosition(picture.left, picture.top), c.section);
+
+  // A click: the picture does not move, and neither does the stone (with a 1 to play, the
+  // opposite row's section next to it would be one point on).
+  t.board().StoneMouseDown(top, 1, 300, 270);
+  t.board().StoneMouseUp(top, 1, 300, 270);
+  EXPECT_EQ(t.store().GetStackHeight(c.section), 15);
+  EXPECT_EQ(t.store().GetTopStone(c.section), top);
+
+  t.Drag(top, c.target);
+  EXPECT_EQ(t.store().GetStackHeight(c.section), 14);
+  EXPECT_EQ(t.store().GetTopStone(c.target), top);
+  EXPECT_EQ(CheckBoardInvariants(t.store()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRows, TallStackTest,
+                         ::testing::Values(TallStackCase{kDark, 1, 14},
+                                           TallStackCase{kLight, 13, 2}));
+
+}  // namespace
+}  // namespace zelvik
