@@ -142,8 +142,8 @@ TEST_P(BoardScreensTest, TrianglesStayInsideTheFrame) {
   const QImage picture =
       screen.view().board_picture().toImage().convertToFormat(QImage::Format_RGB32);
   const double dpr = picture.devicePixelRatio();
-  const QRect inside =
-      ToDevice(QRectF(screen.At(0.029, 0.0355), screen.At(0.97, 0.88)), dpr).adjusted(-1, -1, 1, 1);
+  // The frame's wide pen and all: the strokes' round ends run under it.
+  const QRect inside = ToDevice(screen.FrameOuter(), dpr).adjusted(-1, -1, 1, 1);
   int outside = 0;
   int triangles = 0;
   QPoint first_outside;

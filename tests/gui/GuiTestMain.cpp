@@ -1,4 +1,5 @@
-// The GUI tests run offscreen on a 1024 x 768 screen at 96 dots per inch, with no scaling.
+// The GUI tests run offscreen on a 1024 x 768 screen at 96 dots per inch, at the device pixel
+// ratio ZELVIK_TEST_DPR gives (1 unless set).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,11 +13,13 @@ int main(int argc, char* argv[]) {
   const QString config = dir.filePath(QStringLiteral("screen.json"));
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return 1;
+  const QByteArray dpr =
+      qEnvironmentVariableIsSet("ZELVIK_TEST_DPR") ? qgetenv("ZELVIK_TEST_DPR") : QByteArray("1");
   file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1024, "height": 768,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" +
+             dpr + "}]}");
   file.close();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(config).toUtf8());
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
