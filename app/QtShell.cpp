@@ -63,6 +63,9 @@ void QtShell::Attach(HelpWindow& help) {
 
 void QtShell::AddTrayIcon(const std::string& tip) {
   tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
+  // The icon's own menu: a right click opens it on every tray host, the StatusNotifier hosts
+  // (which show the menu themselves) as well as the older embedding ones.
+  tray_->setContextMenu(menu_.get());
   SetTrayTip(tip);
   QObject::connect(tray_.get(), &QSystemTrayIcon::activated, context_.get(),
                    [this](QSystemTrayIcon::ActivationReason reason) { OnTrayActivated(reason); });
@@ -87,13 +90,17 @@ void QtShell::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::Trigger:
       // The menu opens once it is clear whether a second click follows; opened at once, it
-      // would take the second click of a double click away from the icon.
+      // would take the second click of a double click away from the icon. StatusNotifier
+      // hosts report no double clicks: there a second click in time is one.
       if (!pending_click_.isActive()) {
         pending_click_.start(QApplication::doubleClickInterval());
+      } else {
+        help_->OnTrayMessage(kTrayLeftDoubleClick);
       }
       break;
     case QSystemTrayIcon::Context:
-      if (help_->OnTrayMessage(kTrayRightButtonUp)) OpenMenu();
+      // The icon's context menu is open already (the tray host or Qt opened it).
+      help_->OnTrayMessage(kTrayRightButtonUp);
       break;
     case QSystemTrayIcon::DoubleClick:
       help_->OnTrayMessage(kTrayLeftDoubleClick);
@@ -107,12 +114,7 @@ void QtShell::OpenMenu() {
   if (menu_ && !platform_.shut_down()) menu_->popup(QCursor::pos());
 }
 
-QRect QtShell::ScreenRect() const {
-  const ScreenSize size = platform_.GetScreenSize();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-  return QRect(origin, QSize(size.width_px, size.height_px));
-}
+QRect QtShell::ScreenRect() const { return QtPlatform::AvailableArea(); }
 
 QWidget* QtShell::Window(WindowKind window) const {
   return window == WindowKind::kGame ? static_cast<QWidget*>(board_view_.get()) : info_.get();
@@ -132,12 +134,26 @@ void QtShell::Animate(const QRect& from, const QRect& to) {
   platform_.HoldTimers(false);
 }
 
+QRect QtShell::TrayRect() const {
+  // Where windows have no global places (Wayland) there is nothing to draw the rectangle at.
+  if (!TrayUsable() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return QRect();
+  }
+  const QRect icon = tray_->geometry();
+  if (!icon.isEmpty()) return icon;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return QRect();
+  return TrayAnimation::PanelTrayRect(screen->geometry(), screen->availableGeometry());
+}
+
 void QtShell::AnimateToTray(WindowKind window) {
-  if (TrayUsable()) Animate(WindowRect(window), tray_->geometry());
+  const QRect tray = TrayRect();
+  if (!tray.isEmpty()) Animate(WindowRect(window), tray);
 }
 
 void QtShell::AnimateFromTray(WindowKind window) {
-  if (TrayUsable()) Animate(tray_->geometry(), WindowRect(window));
+  const QRect tray = TrayRect();
+  if (!tray.isEmpty()) Animate(tray, WindowRect(window));
 }
 
 void QtShell::SetVisible(WindowKind window, bool visible) {

@@ -58,10 +58,13 @@ class QtShell : public DesktopShell {
   static constexpr int kMaxTipLength = 63;
 
  private:
-  // The primary screen, where both windows stand.
+  // The primary screen's available area, where both windows stand: panels stay reachable.
   QRect ScreenRect() const;
   QWidget* Window(WindowKind window) const;
   QRect WindowRect(WindowKind window) const;
+  // The tray icon's place for the animation, or the panel's end when the icon's place is
+  // unknown; empty when there is nothing to animate toward.
+  QRect TrayRect() const;
   void Animate(const QRect& from, const QRect& to);
   void OnTrayActivated(QSystemTrayIcon::ActivationReason reason);
   void OpenMenu();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace zelvik {
@@ -33,6 +34,21 @@ QRect TrayAnimation::FrameRect(const QRect& from, const QRect& to, int frame, in
   return QRect(
       QPoint(Between(from.left(), to.left(), t), Between(from.top(), to.top(), t)),
       QPoint(Between(from.right(), to.right(), t), Between(from.bottom(), to.bottom(), t)));
+}
+
+QRect TrayAnimation::PanelTrayRect(const QRect& screen, const QRect& available) {
+  const int top = available.top() - screen.top();
+  const int bottom = screen.bottom() - available.bottom();
+  const int left = available.left() - screen.left();
+  const int right = screen.right() - available.right();
+  const int panel = std::max({top, bottom, left, right});
+  if (panel <= 0 || available.isEmpty()) return QRect();
+  if (bottom == panel)
+    return QRect(screen.right() - panel + 1, screen.bottom() - panel + 1, panel, panel);
+  if (top == panel) return QRect(screen.right() - panel + 1, screen.top(), panel, panel);
+  if (right == panel)
+    return QRect(screen.right() - panel + 1, screen.bottom() - panel + 1, panel, panel);
+  return QRect(screen.left(), screen.bottom() - panel + 1, panel, panel);
 }
 
 void TrayAnimation::Run(const QRect& from, const QRect& to) {

@@ -23,6 +23,12 @@ class TrayAnimation : public QWidget {
   // The rectangle of frame `frame` of `frames`, from the first to the last.
   static QRect FrameRect(const QRect& from, const QRect& to, int frame, int frames);
 
+  // Where the tray is taken to be when its icon's place is unknown (the StatusNotifier hosts
+  // keep it to themselves): a square at the end of the panel nearest the usual tray corner,
+  // the right end of a horizontal panel, the bottom end of a vertical one. The panel is the
+  // widest strip of the screen outside its available area; empty with no panel.
+  static QRect PanelTrayRect(const QRect& screen, const QRect& available);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

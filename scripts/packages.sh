@@ -4,6 +4,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick openbox trayer)
 # Whole-command timing and peak memory for bench/desktop/measure_startup.sh.
 BENCH_PACKAGES=(hyperfine time)
+TEST_PACKAGES+=(xfce4-panel xfwm4 dbus)  # end to end with a StatusNotifier tray in a panel
 
 install_packages() {
   local missing=()

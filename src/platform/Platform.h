@@ -63,6 +63,7 @@ class Platform {
   // Lets pending window events (clicks, repaints) run in the middle of a long operation.
   virtual void ProcessPendingEvents() = 0;
 
+  // The area the program's windows may cover, in logical pixels: the screen less its panels.
   virtual ScreenSize GetScreenSize() const = 0;
 
   // The directory the game keeps its state file and its snapshots in.

@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Plays the real program as a person would, on its own virtual X server (1024 x 768) with a
-# window manager and a notification area: closes the information window, makes the opening
+# Plays the real program as a person would, on its own virtual X server with a window manager
+# and a panel holding a notification area: closes the information window, makes the opening
 # roll, drags a stone, hides and shows the board through HIDE and the tray menu, ends with EXIT,
 # starts again to find the game resumed, and ends through the tray menu's Exit. The state file
 # is checked after every step; screenshots are kept in the work directory.
 #
-# Usage: end_to_end.sh PATH/TO/zelvik WORK_DIRECTORY
+# Two desktops:
+#   trayer        1024 x 768, openbox, an embedding tray bar along the bottom; the icon's menu
+#                 opens with a left click;
+#   xfce4-panel   1920 x 1080, xfwm4, a top panel whose tray takes StatusNotifier icons over a
+#                 session bus; the icon's menu opens with a right click, shown by the panel.
+#
+# Usage: end_to_end.sh PATH/TO/zelvik WORK_DIRECTORY [trayer|xfce4-panel]
 set -euo pipefail
 
 program=$1
 work=$2
+desktop=${3:-trayer}
 readonly kTimeout=20  # seconds for any one thing to happen
 
-for tool in Xvfb xdotool openbox trayer import; do
+case "$desktop" in
+  trayer)
+    screen_w=1024 screen_h=768 panel=24 panel_edge=bottom
+    tools=(openbox trayer)
+    ;;
+  xfce4-panel)
+    screen_w=1920 screen_h=1080 panel=30 panel_edge=top
+    tools=(xfwm4 xfce4-panel dbus-daemon)
+    ;;
+  *)
+    echo "unknown desktop: $desktop"
+    exit 2
+    ;;
+esac
+
+for tool in Xvfb xdotool import "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/packages.sh lists the test packages)"
     exit 0
@@ -50,7 +72,8 @@ fail() {
     import -window root "$work/failure.png" 2>/dev/null || true
     echo "--- visible windows"
     local w
-    for w in $(xdotool search --onlyvisible --classname 'zelvik|trayer' 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --classname 'zelvik|trayer|xfce4-panel' \
+      2>/dev/null); do
       echo "$w '$(xdotool getwindowname "$w")' $(xdotool getwindowgeometry "$w" | tail -1)"
     done
   fi
@@ -104,10 +127,21 @@ visible_windows() {
   done
   return 0
 }
+# The board fills the screen's available area; message boxes are smaller.
 board_visible() {
   local w
   for w in $(visible_windows '^ZELVIK$'); do
-    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 1024x768' && return 0
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: ${area_w}x${area_h}" && return 0
+  done
+  return 1
+}
+# The board stands at the available area's corner: the panel stays visible.
+board_in_place() {
+  local w
+  for w in $(visible_windows '^ZELVIK$'); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" = "$area_w" ] && [ "$HEIGHT" = "$area_h" ] && [ "$X" = "$area_x" ] \
+      && [ "$Y" = "$area_y" ] && return 0
   done
   return 1
 }
@@ -117,17 +151,23 @@ info_hidden() { ! info_visible; }
 message_box_open() {
   local w
   for w in $(visible_windows '^ZELVIK$'); do
-    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 1024x768' || return 0
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: ${area_w}x${area_h}" || return 0
   done
   return 1
 }
 no_message_box() { ! message_box_open; }
+# The icon's menu: the program's own, or the panel's rendering of it.
 menu_open() {
-  local w
-  for w in $(visible_windows '^Zelvik$'); do
+  local w candidates
+  candidates=$(visible_windows '^Zelvik$')
+  if [ "$desktop" = xfce4-panel ]; then
+    # The panel draws the menu in a popup window of its own, with no name or class to go by.
+    candidates+=" $(xdotool search --onlyvisible --classname '.*' 2>/dev/null)"
+  fi
+  for w in $candidates; do
     local height
     height=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-    [ "${height:-0}" -gt 60 ] && return 0
+    [ "${height:-0}" -gt 60 ] && [ "${height:-0}" -lt 400 ] && return 0
   done
   return 1
 }
@@ -141,46 +181,75 @@ start_program() {
   wait_until "the information window" 'info_visible'
 }
 
-# Sets X and Y to the middle of the notification area, which holds our one icon.
+# Sets X and Y to the middle of our icon: the notification area holds it alone (trayer), or
+# it is the first square of the panel (xfce4-panel, whose one item is the tray).
 tray_icon_centre() {
   local w
-  for w in $(xdotool search --class trayer); do
+  for w in $(xdotool search --class "$desktop" 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [ "$HEIGHT" -ge 20 ]; then
-      X=$((X + WIDTH / 2)) Y=$((Y + HEIGHT / 2))
+    if [ "$HEIGHT" -ge 20 ] && [ "$HEIGHT" -le 40 ]; then
+      if [ "$desktop" = trayer ]; then
+        X=$((X + WIDTH / 2)) Y=$((Y + HEIGHT / 2))
+      else
+        X=$((X + HEIGHT / 2)) Y=$((Y + HEIGHT / 2))
+      fi
       return 0
     fi
   done
   fail "no notification area"
 }
 
-# Clicks the tray icon and picks a menu item with the keyboard: Down N times, then Return.
+# Opens the icon's menu and picks an item with the keyboard: Down N times, then Return. The
+# menu opens with a left click on an embedding tray, a right click on a StatusNotifier host.
 tray_menu() {
   local downs=$1
-  local tray
   tray_icon_centre
-  xdotool mousemove "$X" "$Y" click 1
+  if [ "$desktop" = trayer ]; then
+    xdotool mousemove "$X" "$Y" click 1
+  else
+    xdotool mousemove "$X" "$Y" click 3
+  fi
   wait_until "the tray menu" 'menu_open'
+  [ -e "$work/menu.png" ] || import -window root "$work/menu.png"
   for ((i = 0; i < downs; i++)); do xdotool key Down; done
   xdotool key Return
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-# Places on a 1024 x 768 board, in pixels.
+# A place on the board given as fractions of its width and height.
+board_x_at() { awk -v x="$board_x" -v w="$board_w" -v f="$1" 'BEGIN { printf "%d", x + f * w }'; }
+board_y_at() { awk -v y="$board_y" -v h="$board_h" -v f="$1" 'BEGIN { printf "%d", y + f * h }'; }
 column_centre() {  # column k = 1..12
-  local k=$1
-  if [ "$k" -ge 7 ]; then
-    echo $(((k * 1024 * 100 + 45 * 1024) / 1500))
-  else
-    echo $((k * 1024 / 15))
-  fi
+  board_x_at "$(awk -v k="$1" 'BEGIN { print (k + (k >= 7 ? 0.45 : 0)) / 15 }')"
 }
-readonly light_die=(280 354) dark_die=(722 355) hide_label=(935 742) exit_label=(930 703)
+# The screen's area less the panel (as thick as the panel's window turned out): the board
+# window's place and size; then the board, the largest 4:3 rectangle of that area, centred, and
+# the places a person clicks on it.
+measure_board() {
+  tray_icon_centre
+  panel=$HEIGHT
+  area_x=0 area_w=$screen_w area_h=$((screen_h - panel))
+  if [ "$panel_edge" = top ]; then area_y=$panel; else area_y=0; fi
+  board_w=$((area_w < area_h * 4 / 3 ? area_w : area_h * 4 / 3))
+  board_h=$((area_h < board_w * 3 / 4 ? area_h : board_w * 3 / 4))
+  board_x=$((area_x + (area_w - board_w) / 2))
+  board_y=$((area_y + (area_h - board_h) / 2))
+  # Die 2 of each side, the HIDE and EXIT labels.
+  light_die=("$(board_x_at 0.2735)" "$(board_y_at 0.461)")
+  dark_die=("$(board_x_at 0.705)" "$(board_y_at 0.462)")
+  hide_label=("$(board_x_at 0.913)" "$(board_y_at 0.966)")
+  exit_label=("$(board_x_at 0.908)" "$(board_y_at 0.915)")
+  # The second stone of a stack of two: Light's lower right, Dark's upper right.
+  light_stone_y=$(awk -v y="$board_y" -v w="$board_w" -v h="$board_h" \
+    'BEGIN { printf "%d", y + 0.795 * h - 0.68 * w / 15 + 0.0289 * w }')
+  dark_stone_y=$(awk -v y="$board_y" -v w="$board_w" -v h="$board_h" \
+    'BEGIN { printf "%d", y + 0.043 * h + 0.68 * w / 15 + 0.0289 * w }')
+}
 
-step "a virtual screen with a window manager and a notification area"
+step "a virtual screen with a window manager and a panel holding a notification area ($desktop)"
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >>"$log" 2>&1 &
 pids+=($!)
 exec 3>&-
 wait_until "the X server" 'test -s "$work/display"'
@@ -189,12 +258,57 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
-openbox >>"$log" 2>&1 &
-pids+=($!)
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-  --SetPartialStrut true --transparent false --tint 0x404040 >>"$log" 2>&1 &
-pids+=($!)
-wait_until "the notification area" 'test -n "$(xdotool search --class trayer 2>/dev/null)"'
+if [ "$desktop" = trayer ]; then
+  openbox >>"$log" 2>&1 &
+  pids+=($!)
+  trayer --edge bottom --align right --widthtype request --height "$panel" --SetDockType true \
+    --SetPartialStrut true --transparent false --tint 0x404040 >>"$log" 2>&1 &
+  pids+=($!)
+else
+  # The panel's settings, read by its settings daemon, which the bus starts: one top panel
+  # whose only item is the notification area.
+  export XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+  cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="$panel"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+EOF
+  # A session bus of our own for the panel, its settings daemon and the program.
+  exec 4>"$work/bus"
+  dbus-daemon --session --nofork --nopidfile --print-address=4 >>"$log" 2>&1 &
+  pids+=($!)
+  exec 4>&-
+  wait_until "the session bus" 'test -s "$work/bus"'
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  xfwm4 --compositor=off >>"$log" 2>&1 &
+  pids+=($!)
+  xfce4-panel --disable-wm-check >>"$log" 2>&1 &
+  pids+=($!)
+  wait_until "the StatusNotifier host" \
+    'dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+       org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null \
+       | grep -q true'
+fi
+wait_until "the notification area" 'test -n "$(xdotool search --class "$desktop" 2>/dev/null)"'
+measure_board
 
 step "start: the information window, no game yet"
 start_program
@@ -206,6 +320,8 @@ xdotool search --name 'ZELVIK  INFORMATION' windowactivate --sync key alt+F4
 wait_until "the board window" 'board_visible'
 wait_until "the state file" 'test -s "$ini"'
 wait_until "the information window to go" 'info_hidden'
+wait_until "the board at the available area's corner, clear of the panel" 'board_in_place'
+import -window root "$work/new-game.png"
 expect_ini "Current Player" "Player" 0
 expect_ini "Current Player" "Play Number" 0
 [ "$(stack_height 24)" = 2 ] || fail "Light's two back stones are not on section 24"
@@ -226,9 +342,9 @@ expect_ini "Current Player" "Play Number" 1
 
 step "drag a stone of the side to move by one of its dice"
 if [ "$player" = 1 ]; then
-  first_key=1 from=24 stone_y=594  # Light's back stones, lower right; the upper one
+  first_key=1 from=24 stone_y=$light_stone_y  # Light's back stones, lower right; the upper one
 else
-  first_key=3 from=12 stone_y=109  # Dark's back stones, upper right; the lower one
+  first_key=3 from=12 stone_y=$dark_stone_y  # Dark's back stones, upper right; the lower one
 fi
 die=$(ini_get Dice "$first_key")
 [ "$die" != 5 ] || die=$(ini_get Dice $((first_key + 1)))  # five points on is blocked
@@ -249,8 +365,6 @@ wait_until "the move in the state file" 'test "$(ini_get "$to" 1)" = "$stone"'
 import -window root "$work/board.png"
 cp "$ini" "$work/after-move.ini"
 
-# The board fills the screen and, while it is active, the window manager keeps it above the
-# notification area, as a full-screen window: the tray is used while the board is hidden.
 step "HIDE sends the board to the tray; Show Help, Hide Help and Show Game from the tray menu"
 click "${hide_label[@]}"
 wait_until "the board to hide" 'board_hidden'

@@ -97,10 +97,13 @@ void QtPlatform::ProcessPendingEvents() {
 }
 
 ScreenSize QtPlatform::GetScreenSize() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return {};
-  const QSize size = screen->geometry().size();
+  const QSize size = AvailableArea().size();
   return {size.width(), size.height()};
+}
+
+QRect QtPlatform::AvailableArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 void QtPlatform::Refresh() {

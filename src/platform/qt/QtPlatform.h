@@ -5,6 +5,7 @@
 // controls, so that whatever the core changed shows at once.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ class QtPlatform : public Platform {
   void SetBusyPointer(bool busy) override;
   void ProcessPendingEvents() override;
   ScreenSize GetScreenSize() const override;
+  // The primary screen's area less its panels, docks and tray bars, where the windows stand.
+  static QRect AvailableArea();
   std::string ProgramDirectory() const override { return program_dir_; }
   DiceSource& Dice() override { return dice_; }
 
