@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kMenuItems[] = {"Show Game", "Hide Game", "Show Help", "Hide Help", "Exit"};
 
+// Wayland gives clients no global places, no activation on request and no say about
+// minimising (some compositors ignore it): what relies on these is left out there.
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 QIcon ProgramIcon() {
   QIcon icon = QApplication::windowIcon();
   if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
@@ -62,6 +66,9 @@ void QtShell::Attach(HelpWindow& help) {
 }
 
 void QtShell::AddTrayIcon(const std::string& tip) {
+  // A Wayland desktop's tray is a StatusNotifier host or none; with none, an icon would only
+  // warn.
+  if (OnWayland() && !QSystemTrayIcon::isSystemTrayAvailable()) return;
   tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
   // The icon's own menu: a right click opens it on every tray host, the StatusNotifier hosts
   // (which show the menu themselves) as well as the older embedding ones.
@@ -136,9 +143,7 @@ void QtShell::Animate(const QRect& from, const QRect& to) {
 
 QRect QtShell::TrayRect() const {
   // Where windows have no global places (Wayland) there is nothing to draw the rectangle at.
-  if (!TrayUsable() || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-    return QRect();
-  }
+  if (!TrayUsable() || OnWayland()) return QRect();
   const QRect icon = tray_->geometry();
   if (!icon.isEmpty()) return icon;
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -167,8 +172,12 @@ void QtShell::SetVisible(WindowKind window, bool visible) {
       widget->show();
     }
     widget->raise();
-    widget->activateWindow();
+    if (!OnWayland()) widget->activateWindow();
   } else if (TrayUsable()) {
+    widget->hide();
+  } else if (OnWayland() && window == WindowKind::kHelp) {
+    // The compositor may leave a minimised window on the screen; the board's HELP brings the
+    // information window back.
     widget->hide();
   } else if (widget->isVisible() && !widget->isMinimized()) {
     // No notification area to come back from: the window stays in the task list.

@@ -5,6 +5,7 @@ TEST_PACKAGES=(xvfb xauth xdotool imagemagick openbox trayer)
 # Whole-command timing and peak memory for bench/desktop/measure_startup.sh.
 BENCH_PACKAGES=(hyperfine time)
 TEST_PACKAGES+=(xfce4-panel xfwm4 dbus)  # end to end with a StatusNotifier tray in a panel
+TEST_PACKAGES+=(weston qt6-wayland)  # the Wayland smoke test on a headless compositor
 
 install_packages() {
   local missing=()

@@ -1,5 +1,5 @@
 // The GUI tests run offscreen on a 1024 x 768 screen at 96 dots per inch, at the device pixel
-// ratio ZELVIK_TEST_DPR gives (1 unless set).
+// ratio ZELVIK_TEST_DPR gives (1 unless set), unless ZELVIK_TEST_PLATFORM names another platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +19,12 @@ int main(int argc, char* argv[]) {
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": )" +
              dpr + "}]}");
   file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(config).toUtf8());
+  // ZELVIK_TEST_PLATFORM=wayland runs the tests on the compositor WAYLAND_DISPLAY names.
+  if (qEnvironmentVariableIsSet("ZELVIK_TEST_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("ZELVIK_TEST_PLATFORM"));
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(config).toUtf8());
+  }
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
