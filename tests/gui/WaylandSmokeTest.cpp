@@ -75,14 +75,15 @@ TEST(WaylandSmokeTest, BothWindowsShowAndTheGamePlaysWithoutWarnings) {
                        QStringLiteral("/wayland-board.png");
   EXPECT_TRUE(board->grab().save(shot)) << shot.toStdString();
 
-  // The opening roll: Light's die, then Dark's, whose message box closes by itself.
-  QTest::mouseClick(board->FindControl("LightDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_NE(StateStore(dir.path().toStdString()).GetDie(1), 0) << "Light's opening die";
-  QTest::mouseClick(board->FindControl("DarkDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
-  {
-    StateStore state(dir.path().toStdString());
-    EXPECT_TRUE(state.GetCurrentPlayer() != 0 || state.GetDie(3) != 0) << "Dark's opening die";
+  // The opening roll, Light's die then Dark's, whose message box closes by itself; a tie
+  // is rolled again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    QTest::mouseClick(board->FindControl("LightDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_NE(StateStore(dir.path().toStdString()).GetDie(1), 0) << "Light's opening die";
+    QTest::mouseClick(board->FindControl("DarkDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
+    if (StateStore(dir.path().toStdString()).GetCurrentPlayer() != 0) break;
   }
+  EXPECT_NE(StateStore(dir.path().toStdString()).GetCurrentPlayer(), 0) << "a side won the roll";
 
   help.Board().Click("Helper");  // HELP
   EXPECT_TRUE(shell.IsVisible(WindowKind::kHelp));
