@@ -1,5 +1,10 @@
 #include "board/BoardWindow.h"
 
+#include <functional>
+#include <utility>
+
+#include "view/EventScope.h"
+
 namespace zelvik {
 
 BoardWindow::BoardWindow(Platform& platform)
@@ -33,15 +38,22 @@ BoardWindow::BoardWindow(Platform& platform)
   ctx_.history = &history_;
   ctx_.options = &options_;
 
+  // Every timer firing is an event of its own.
+  auto timer = [this, &platform](int interval_ms, std::function<void()> handler) {
+    return platform.CreateTimer(interval_ms, [this, handler = std::move(handler)] {
+      EventScope event(ctx_);
+      handler();
+    });
+  };
   Timers& t = ctx_.timers;
-  t.DarkDelay = platform.CreateTimer(kDelayIntervalMs, [this] { auto_play_.OnDarkDelay(); });
-  t.LightDelay = platform.CreateTimer(kDelayIntervalMs, [this] { auto_play_.OnLightDelay(); });
-  t.DarkAuto = platform.CreateTimer(kAutoIntervalMs, [this] { auto_play_.OnDarkAuto(); });
-  t.LightAuto = platform.CreateTimer(kAutoIntervalMs, [this] { auto_play_.OnLightAuto(); });
-  t.PairMover = platform.CreateTimer(kPairMoverIntervalMs, [this] { auto_play_.OnPairMover(); });
-  t.Mover = platform.CreateTimer(kMoverIntervalMs, [this] { auto_play_.OnMover(); });
-  t.Message = platform.CreateTimer(kMessageIntervalMs, [this] { feedback_.OnMessageTimer(); });
-  t.Reverse = platform.CreateTimer(kReverseIntervalMs, [this] { history_.OnReverseTimer(); });
+  t.DarkDelay = timer(kDelayIntervalMs, [this] { auto_play_.OnDarkDelay(); });
+  t.LightDelay = timer(kDelayIntervalMs, [this] { auto_play_.OnLightDelay(); });
+  t.DarkAuto = timer(kAutoIntervalMs, [this] { auto_play_.OnDarkAuto(); });
+  t.LightAuto = timer(kAutoIntervalMs, [this] { auto_play_.OnLightAuto(); });
+  t.PairMover = timer(kPairMoverIntervalMs, [this] { auto_play_.OnPairMover(); });
+  t.Mover = timer(kMoverIntervalMs, [this] { auto_play_.OnMover(); });
+  t.Message = timer(kMessageIntervalMs, [this] { feedback_.OnMessageTimer(); });
+  t.Reverse = timer(kReverseIntervalMs, [this] { history_.OnReverseTimer(); });
 
   ctx_.store.on_play_advanced = [this] { history_.SaveSnapshot(); };
   layout_.CreateControls();
@@ -50,10 +62,12 @@ BoardWindow::BoardWindow(Platform& platform)
 void BoardWindow::Create() {
   if (created_) return;
   created_ = true;
+  EventScope event(ctx_);
   setup_.CreateWindow();
 }
 
 bool BoardWindow::Click(std::string_view name, int index) {
+  EventScope event(ctx_);
   if (name == "LightDie" && (index == 1 || index == 2)) {
     turns_.OnLightDieClick();
   } else if (name == "DarkDie" && (index == 1 || index == 2)) {
@@ -85,6 +99,7 @@ bool BoardWindow::Click(std::string_view name, int index) {
 }
 
 bool BoardWindow::DoubleClick(std::string_view name, int index) {
+  EventScope event(ctx_);
   if (name == "Undo" && index == 0) {
     history_.OnUndoDoubleClick();
     return true;
@@ -94,17 +109,23 @@ bool BoardWindow::DoubleClick(std::string_view name, int index) {
 }
 
 void BoardWindow::StoneMouseDown(int stone, int buttons, double x, double y) {
+  EventScope event(ctx_);
   if (stone >= 1 && stone <= kStones) dragging_.OnMouseDown(stone, buttons, x, y);
 }
 
 void BoardWindow::StoneMouseMove(int stone, int buttons, double x, double y) {
+  EventScope event(ctx_);
   if (stone >= 1 && stone <= kStones) dragging_.OnMouseMove(stone, buttons, x, y);
 }
 
 void BoardWindow::StoneMouseUp(int stone, int buttons, double x, double y) {
+  EventScope event(ctx_);
   if (stone >= 1 && stone <= kStones) dragging_.OnMouseUp(stone, buttons, x, y);
 }
 
-void BoardWindow::BoardMouseMove() { markers_.HideMarkers(); }
+void BoardWindow::BoardMouseMove() {
+  EventScope event(ctx_);
+  markers_.HideMarkers();
+}
 
 }  // namespace zelvik

@@ -94,7 +94,7 @@ void AutoPlay::StepComputerMove(int& stone, int& die) {
   const int cancels = cancels_;
   const bool starting = !move.animating;
   starting_ = starting;
-  ctx_.platform.ProcessPendingEvents();
+  ctx_.feedback->LetEventsRun();
   starting_ = false;
   if (cancels_ != cancels) return;  // a new game or a restore has dropped the move meanwhile
 
@@ -170,7 +170,7 @@ bool AutoPlay::BeginMove(int stone, int die) {
   rest_top_ = picture.top;
   rest_section_ = from;
   rest_level_ = from == 0 ? 0 : store.GetStackLevel(stone);
-  travel_board_ = store.file().Serialize();
+  travel_board_ = store.changes();
   ++moves_started_;
   return true;
 }
@@ -185,12 +185,10 @@ void AutoPlay::AfterCompletion(int side) {
     DropPendingHalf();
     return;
   }
-  pair_board_ = ctx_.store.file().Serialize();
+  pair_board_ = ctx_.store.changes();
 }
 
-bool AutoPlay::BoardChanged(const std::string& planned) const {
-  return ctx_.store.file().Serialize() != planned;
-}
+bool AutoPlay::BoardChanged(std::uint64_t planned) const { return ctx_.store.changes() != planned; }
 
 void AutoPlay::DropMove() {
   const int side = ctx_.Side();

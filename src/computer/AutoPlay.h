@@ -2,7 +2,7 @@
 // stone, one point per Mover tick.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "view/GameContext.h"
 
@@ -46,7 +46,7 @@ class AutoPlay {
   // After a move has been carried out: a pending second half only goes on in the same turn.
   void AfterCompletion(int side);
   // The state file differs from what the move in progress was planned on.
-  bool BoardChanged(const std::string& planned) const;
+  bool BoardChanged(std::uint64_t planned) const;
   // Abandons the move in progress without writing anything; the picture goes back to rest.
   void DropMove();
   void DropPendingHalf();
@@ -58,10 +58,10 @@ class AutoPlay {
   int moves_started_ = 0;
   int cancels_ = 0;
   bool starting_ = false;
-  // The state file as the travelling move was planned on, and as the pending second half of a
-  // pair expects it; any other writer in between means the plan no longer fits the board.
-  std::string travel_board_;
-  std::string pair_board_;
+  // The state's change count as the travelling move was planned on, and as the pending second
+  // half of a pair expects it; any other writer in between means the plan no longer fits.
+  std::uint64_t travel_board_ = 0;
+  std::uint64_t pair_board_ = 0;
   // Where the travelling stone's picture rested, and its place in the state file then.
   double rest_left_ = 0;
   double rest_top_ = 0;

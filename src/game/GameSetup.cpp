@@ -60,6 +60,8 @@ void GameSetup::DeleteSnapshots() {
 void GameSetup::NewGame() {
   // A computer stone still on its way was planned on the old board: it must not land on this one.
   ctx_.auto_play->CancelMove();
+  // Events run while the snapshots go: the game as it stood is on disk first.
+  ctx_.feedback->CommitChanges();
   DeleteSnapshots();
 
   StateStore& store = ctx_.store;
@@ -130,9 +132,7 @@ void GameSetup::RestoreGame() {
     bool clean = true;
     int last_filled = 0;
     for (int level = 1; level <= 30; ++level) {
-      const std::string* text =
-          store.file().ReadText(StateStore::Key(section), StateStore::Key(level));
-      if (text == nullptr || text->empty()) continue;
+      if (!store.LevelHasText(section, level)) continue;
       const int stone = store.GetStoneAt(section, level);
       last_filled = level;
       if (level > kMaxLevel || stone < 1 || stone > kStones || placed.count(stone) != 0) {
@@ -151,13 +151,34 @@ void GameSetup::RestoreGame() {
 
   ctx_.layout->ShowBarStones();
   ctx_.turns->ShowDice();
+  ResumeTurnFlags();
+}
+
+void GameSetup::ResumeTurnFlags() {
+  const StateStore& store = ctx_.store;
+  Flags& f = ctx_.flags;
+  // Only doubles give a turn a third or a fourth move, so a turn resumed after its second or
+  // third move is one of doubles even when one die is spent already.
+  const int side = store.GetCurrentPlayer();
+  const int moves = store.GetMoveCount();
+  if ((side == kLight || side == kDark) && (moves == 2 || moves == 3)) f.DoublesRolled = true;
+  // A side with all its stones in its tray has won: the game stays over until RESET or BACK.
+  auto home = [&store](int tray, bool (*own)(int)) {
+    int count = 0;
+    for (int level = 1; level <= kMaxLevel; ++level) {
+      if (own(store.GetStoneAt(tray, level))) ++count;
+    }
+    return count;
+  };
+  if (home(kLightTray, IsLightStone) == 15 || home(kDarkTray, IsDarkStone) == 15) {
+    f.GameOver = true;
+  }
 }
 
 void GameSetup::SanitizeBar(std::set<int>& placed) {
   StateStore& store = ctx_.store;
   for (int slot = 1; slot <= kBarSlots; ++slot) {
-    const std::string* text = store.file().ReadText(kBarSection, StateStore::Key(slot));
-    if (text == nullptr || text->empty()) continue;
+    if (!store.BarSlotHasText(slot)) continue;
     const int stone = store.GetBarSlot(slot);
     if (stone < 1 || stone > kStones || placed.count(stone) != 0) {
       store.WriteEmpty(kBarSection, StateStore::Key(slot));

@@ -20,6 +20,8 @@ class GameSetup {
  private:
   void DeleteSnapshots();
   void SanitizeTurn();
+  // The flags the turn goes on by, as the file says: a double under way, a game already won.
+  void ResumeTurnFlags();
   void SanitizeBar(std::set<int>& placed);
 
   GameContext& ctx_;

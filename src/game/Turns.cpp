@@ -24,7 +24,7 @@ void Turns::RollDice(std::array<int, 2>& values, std::array<Control, 3>& dice, i
   ctx_.flags.LightHasNoMoves = false;
   ctx_.flags.DarkHasNoMoves = false;
   for (int frame = 0; frame < frames; ++frame) {
-    ctx_.platform.ProcessPendingEvents();
+    ctx_.feedback->LetEventsRun();
     const bool last = frame == frames - 1;
     const DiceFrame rolled = ctx_.platform.Dice().NextFrame(last);
     const int d1 = ClampDie(rolled.die1);
@@ -66,7 +66,8 @@ void Turns::StoreDice(int mode) {
       f.DoublesRolled = false;
       break;
     case 4:
-      store.SetDie(1, f.DarkDice[1]);
+      // The opening's loser's value is taken from the file, which a restart keeps.
+      store.SetDie(1, store.GetDie(4));
       store.SetDie(3, 0);
       store.SetDie(4, 0);
       f.DoublesRolled = false;
@@ -74,7 +75,7 @@ void Turns::StoreDice(int mode) {
       f.DarkTurnRunning = false;
       break;
     case 5:
-      store.SetDie(3, f.LightDice[1]);
+      store.SetDie(3, store.GetDie(2));
       store.SetDie(1, 0);
       store.SetDie(2, 0);
       f.DoublesRolled = false;

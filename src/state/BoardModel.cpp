@@ -28,16 +28,16 @@ int BoardModel::PointToSectionFor(int side, int point) {
 void BoardModel::PushStone(int stone, int section) {
   const int height = store_.GetStackHeight(section) + 1;
   if (section <= 0) return;
-  store_.Write(kStackNumberSection, StateStore::Key(stone), height);
-  store_.Write(kPositionsSection, StateStore::Key(section), height);
-  store_.Write(StateStore::Key(section), StateStore::Key(height), stone);
+  store_.SetStackLevel(stone, height);
+  store_.SetStackHeight(section, height);
+  store_.SetStoneAt(section, height, stone);
 }
 
 void BoardModel::PopStone(int stone, int section) {
-  store_.Write(kPositionsSection, StateStore::Key(section), store_.GetStackHeight(section) - 1);
+  store_.SetStackHeight(section, store_.GetStackHeight(section) - 1);
   const int level = store_.GetStackLevel(stone);
   if (level < 1) return;
-  store_.WriteEmpty(StateStore::Key(section), StateStore::Key(level));
+  store_.EmptyLevel(section, level);
 }
 
 }  // namespace zelvik

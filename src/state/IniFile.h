@@ -49,7 +49,7 @@ class IniFile {
   std::string Serialize() const;
   bool Save() const;
 
- private:
+  // The parsed file as it stands, for readers that keep their own copy of it.
   struct Line {
     bool is_key = false;
     std::string key;    // as written in the file
@@ -61,8 +61,12 @@ class IniFile {
     std::vector<Line> lines;
     std::unordered_map<std::string, size_t> index;  // lower-case key -> line
   };
+  const std::vector<std::string>& preamble() const { return preamble_; }
+  const std::vector<Section>& sections() const { return sections_; }
 
   static std::string Lower(std::string_view text);
+
+ private:
   void Parse(const std::string& text);
   const Section* FindSection(std::string_view name) const;
   Section& GetOrAddSection(std::string_view name);

@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <fstream>
+
+#include "state/FileAccess.h"
 
 namespace zelvik {
 
-StateStore::StateStore(std::string program_dir) : program_dir_(std::move(program_dir)) { Reload(); }
+StateStore::StateStore(std::string program_dir)
+    : program_dir_(std::move(program_dir)), sink_(DiskSink(StateFilePath())) {
+  Reload();
+}
 
 std::string StateStore::JoinPath(const std::string& dir, std::string_view name) {
   if (!dir.empty() && dir.back() == '/') return dir + std::string(name);
@@ -22,40 +26,34 @@ bool StateStore::FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-void StateStore::Reload() { file_ = std::make_unique<IniFile>(StateFilePath()); }
-
-void StateStore::Write(std::string_view section, std::string_view key, int value) {
-  if (!file_->WriteInt(section, key, value)) writes_ok_ = false;
+StateStore::CommitSink StateStore::DiskSink(const std::string& path) {
+  return [path](const std::string& text) { return ReplaceGameFile(path, text, true); };
 }
 
-void StateStore::WriteEmpty(std::string_view section, std::string_view key) {
-  if (!file_->WriteEmpty(section, key)) writes_ok_ = false;
+void StateStore::Reload() {
+  file_.Load(IniFile(StateFilePath()));
+  committed_changes_ = file_.changes();
+  writes_ok_ = true;
 }
 
-void StateStore::EmptySection(std::string_view section) {
-  if (!file_->EmptySection(section)) writes_ok_ = false;
+bool StateStore::Commit() {
+  if (file_.changes() == committed_changes_ && writes_ok_) return true;
+  writes_ok_ = !sink_ || sink_(file_.Serialize());
+  if (writes_ok_) committed_changes_ = file_.changes();
+  return writes_ok_;
 }
 
 void StateStore::SetCurrentPlayer(int side) {
-  Write(kCurrentPlayerSection, kPlayerKey, side);
-  Write(kCurrentPlayerSection, kMovesKey, 0);
+  file_.Set(StateFile::kPlayerSlot, side);
+  file_.Set(StateFile::kMovesSlot, 0);
   AdvancePlayNumber();
 }
 
 void StateStore::AdvancePlayNumber() {
   // A hand-edited play number at the top of the range stays there rather than wrapping.
   const int play = GetPlayNumber();
-  Write(kCurrentPlayerSection, kPlayNumberKey, play < INT_MAX ? play + 1 : play);
+  file_.Set(StateFile::kPlayNumberSlot, play < INT_MAX ? play + 1 : play);
   if (on_play_advanced) on_play_advanced();
-}
-
-int StateStore::FindStoneSection(int stone) const {
-  for (int section = 1; section <= kSections; ++section) {
-    for (int level = 1; level <= 30; ++level) {
-      if (GetStoneAt(section, level) == stone) return section;
-    }
-  }
-  return 0;
 }
 
 int StateStore::FirstFreeBarSlot() const {
@@ -63,13 +61,6 @@ int StateStore::FirstFreeBarSlot() const {
     if (GetBarSlot(slot) == -1) return slot;
   }
   return 0;
-}
-
-bool StateStore::IsOnBar(int stone) const {
-  for (int slot = 1; slot <= kBarSlots; ++slot) {
-    if (GetBarSlot(slot) == stone) return true;
-  }
-  return false;
 }
 
 }  // namespace zelvik

@@ -19,6 +19,10 @@ inline constexpr const char* kDarkWins = "Dark Wins.";
 
 inline constexpr const char* kApplicationTitle = "ZELVIK";
 
+// Told once when the game's changes cannot reach the disk; the game goes on from memory.
+inline constexpr const char* kCannotSave =
+    "The game cannot be saved now; it goes on and will be saved when the disk has room.";
+
 class Feedback {
  public:
   explicit Feedback(GameContext& ctx) : ctx_(ctx) {}
@@ -33,8 +37,17 @@ class Feedback {
   // The Message timer: closes the open box and resets the pointer.
   void OnMessageTimer();
 
+  // Commits the state file. When the commit fails the player is told, once until a commit
+  // succeeds again, and the game goes on from memory.
+  void CommitChanges();
+  // Lets pending events run in the middle of an operation, the state committed first.
+  void LetEventsRun();
+
  private:
+  void ShowBox(const std::string& text, const std::string& title);
+
   GameContext& ctx_;
+  bool save_failure_told_ = false;
 };
 
 }  // namespace zelvik
