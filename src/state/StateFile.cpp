@@ -165,12 +165,15 @@ StateFile::Section& StateFile::GetOrAddSection(std::string_view name, int game_s
   return sections_.back();
 }
 
-void StateFile::Place(int slot) {
+void StateFile::Place(int slot, std::string_view section_name, std::string_view key_name) {
   Slot& s = slots_[slot];
   if (s.present) return;
   const int game_section = GameSectionOfSlot(slot);
-  Section& section = GetOrAddSection(GameSectionName(game_section), game_section);
-  section.lines.push_back(Line{slot, true, SlotKey(slot), {}, {}});
+  Section& section = GetOrAddSection(
+      section_name.empty() ? GameSectionName(game_section) : std::string(section_name),
+      game_section);
+  section.lines.push_back(
+      Line{slot, true, key_name.empty() ? SlotKey(slot) : std::string(Trim(key_name)), {}, {}});
   s.present = true;
 }
 
@@ -194,11 +197,12 @@ void StateFile::Index(int slot) {
   }
 }
 
-void StateFile::Set(int slot, int value) {
+void StateFile::SetNamed(int slot, int value, std::string_view section_name,
+                         std::string_view key_name) {
   Slot& s = slots_[slot];
   if (s.present && s.number && !s.verbatim && s.value == value) return;
   Unindex(slot);
-  Place(slot);
+  Place(slot, section_name, key_name);
   s.value = value;
   s.number = true;
   s.text = true;
@@ -207,11 +211,11 @@ void StateFile::Set(int slot, int value) {
   ++changes_;
 }
 
-void StateFile::SetEmpty(int slot) {
+void StateFile::SetEmptyNamed(int slot, std::string_view section_name, std::string_view key_name) {
   Slot& s = slots_[slot];
   if (s.present && !s.number && !s.text) return;
   Unindex(slot);
-  Place(slot);
+  Place(slot, section_name, key_name);
   s.value = 0;
   s.number = false;
   s.text = false;
@@ -256,7 +260,7 @@ void StateFile::WriteInt(std::string_view section, std::string_view key, int val
   const int game_section = GameSectionOf(section);
   const int slot = game_section >= 0 ? SlotOf(game_section, key) : -1;
   if (slot >= 0) {
-    Set(slot, value);
+    SetNamed(slot, value, section, key);
   } else {
     WriteText(section, key, std::to_string(value));
   }
@@ -266,7 +270,7 @@ void StateFile::WriteEmpty(std::string_view section, std::string_view key) {
   const int game_section = GameSectionOf(section);
   const int slot = game_section >= 0 ? SlotOf(game_section, key) : -1;
   if (slot >= 0) {
-    SetEmpty(slot);
+    SetEmptyNamed(slot, section, key);
   } else {
     WriteText(section, key, "");
   }

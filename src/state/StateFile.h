@@ -57,8 +57,8 @@ class StateFile {
   }
   // The key is in the file with a text that is not empty (a number or not).
   bool HasText(int slot) const { return slots_[slot].text; }
-  void Set(int slot, int value);
-  void SetEmpty(int slot);
+  void Set(int slot, int value) { SetNamed(slot, value, {}, {}); }
+  void SetEmpty(int slot) { SetEmptyNamed(slot, {}, {}); }
 
   // Reads and writes by section and key name, for any key; names match without regard to case
   // and surrounding blanks. A game key is answered from its slot.
@@ -110,8 +110,11 @@ class StateFile {
   Section* FindSection(std::string_view name, int game_section);
   const Section* FindSection(std::string_view name, int game_section) const;
   Section& GetOrAddSection(std::string_view name, int game_section);
-  // Adds the slot's line when the file has none yet.
-  void Place(int slot);
+  // Adds the slot's line when the file has none yet, under the names given (the game's own
+  // when empty).
+  void Place(int slot, std::string_view section_name, std::string_view key_name);
+  void SetNamed(int slot, int value, std::string_view section_name, std::string_view key_name);
+  void SetEmptyNamed(int slot, std::string_view section_name, std::string_view key_name);
   // Keeps the stone index right around a change of a level or bar slot.
   void Unindex(int slot);
   void Index(int slot);
