@@ -163,6 +163,11 @@ void GameSetup::ResumeTurnFlags() {
   const int moves = store.GetMoveCount();
   if ((side == kLight || side == kDark) && (moves == 2 || moves == 3)) f.DoublesRolled = true;
   // A side with all its stones in its tray has won: the game stays over until RESET or BACK.
+  if (GameWon()) f.GameOver = true;
+}
+
+bool GameSetup::GameWon() const {
+  const StateStore& store = ctx_.store;
   auto home = [&store](int tray, bool (*own)(int)) {
     int count = 0;
     for (int level = 1; level <= kMaxLevel; ++level) {
@@ -170,9 +175,7 @@ void GameSetup::ResumeTurnFlags() {
     }
     return count;
   };
-  if (home(kLightTray, IsLightStone) == 15 || home(kDarkTray, IsDarkStone) == 15) {
-    f.GameOver = true;
-  }
+  return home(kLightTray, IsLightStone) == 15 || home(kDarkTray, IsDarkStone) == 15;
 }
 
 void GameSetup::SanitizeBar(std::set<int>& placed) {
@@ -193,8 +196,9 @@ void GameSetup::SanitizeTurn() {
   StateStore& store = ctx_.store;
   const int player = store.GetCurrentPlayer();
   if (player < 0 || player > 2) store.Write(kCurrentPlayerSection, kPlayerKey, 0);
+  // A double's fourth move can win the game, and the count then stays at 4.
   const int moves = store.GetMoveCount();
-  if (moves < 0 || moves > 3) store.Write(kCurrentPlayerSection, kMovesKey, 0);
+  if (moves < 0 || moves > (GameWon() ? 4 : 3)) store.Write(kCurrentPlayerSection, kMovesKey, 0);
   if (store.GetPlayNumber() < 0) store.Write(kCurrentPlayerSection, kPlayNumberKey, 0);
   for (int die = 1; die <= 4; ++die) {
     const int value = store.GetDie(die);

@@ -22,6 +22,8 @@ class GameSetup {
   void SanitizeTurn();
   // The flags the turn goes on by, as the file says: a double under way, a game already won.
   void ResumeTurnFlags();
+  // A side has all 15 of its stones in its tray.
+  bool GameWon() const;
   void SanitizeBar(std::set<int>& placed);
 
   GameContext& ctx_;

@@ -76,6 +76,13 @@ void HeadlessPlatform::RunFor(std::int64_t ms) {
   now_ = std::max(now_, deadline);
 }
 
+bool HeadlessPlatform::RunNextTimer() {
+  VirtualTimer* timer = NextDue(std::numeric_limits<std::int64_t>::max());
+  if (timer == nullptr) return false;
+  Fire(timer);
+  return true;
+}
+
 void HeadlessPlatform::ShowMessageBox(const std::string& text, const std::string& /*title*/) {
   if (on_message) on_message(text);
   const int depth = ++open_boxes_;

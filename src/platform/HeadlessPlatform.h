@@ -40,6 +40,8 @@ class HeadlessPlatform : public Platform {
 
   // Lets `ms` milliseconds of virtual time pass, firing every timer that falls due.
   void RunFor(std::int64_t ms);
+  // Lets time pass up to the next armed timer and fires it alone; false when none is armed.
+  bool RunNextTimer();
 
   // Observers for the transcript and for checks after every timer firing.
   std::function<void(const std::string&)> on_message;

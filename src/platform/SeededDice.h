@@ -1,6 +1,7 @@
 // A dice source of our own: a seed gives the same sequence with every compiler and library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -18,6 +19,7 @@ class SeededDice : public DiceSource {
   // Queues the values that the last frame of a later roll will give, in order of the rolls.
   void QueueRoll(int die1, int die2) { queued_.push_back({die1, die2}); }
   bool HasQueuedRolls() const { return !queued_.empty(); }
+  std::size_t QueuedRolls() const { return queued_.size(); }
 
   int NextDie();
 
