@@ -1,6 +1,7 @@
 #include "state/StateFile.h"
 
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 namespace zelvik {
@@ -161,7 +162,7 @@ const StateFile::Section* StateFile::FindSection(std::string_view name, int game
 StateFile::Section& StateFile::GetOrAddSection(std::string_view name, int game_section) {
   if (Section* found = FindSection(name, game_section)) return *found;
   if (game_section >= 0) game_section_index_[game_section] = static_cast<int>(sections_.size());
-  sections_.push_back(Section{std::string(Trim(name)), game_section, {}});
+  sections_.push_back(Section{std::string(Trim(name)), game_section, {}, {}, false});
   return sections_.back();
 }
 
@@ -203,6 +204,7 @@ void StateFile::SetNamed(int slot, int value, std::string_view section_name,
   if (s.present && s.number && !s.verbatim && s.value == value) return;
   Unindex(slot);
   Place(slot, section_name, key_name);
+  Touch(slot);
   s.value = value;
   s.number = true;
   s.text = true;
@@ -216,6 +218,7 @@ void StateFile::SetEmptyNamed(int slot, std::string_view section_name, std::stri
   if (s.present && !s.number && !s.text) return;
   Unindex(slot);
   Place(slot, section_name, key_name);
+  Touch(slot);
   s.value = 0;
   s.number = false;
   s.text = false;
@@ -248,11 +251,13 @@ void StateFile::WriteText(std::string_view section, std::string_view key,
     if (!line.is_key || line.slot >= 0 || !SameName(line.key, key)) continue;
     if (line.value != value) {
       line.value = value;
+      target.text_valid = false;
       ++changes_;
     }
     return;
   }
   target.lines.push_back(Line{-1, true, std::string(key), value, {}});
+  target.text_valid = false;
   ++changes_;
 }
 
@@ -291,6 +296,7 @@ void StateFile::EmptySection(std::string_view section) {
     slots_[line.slot] = Slot{};
   }
   found->lines.clear();
+  found->text_valid = false;
   ++changes_;
 }
 
@@ -317,6 +323,33 @@ bool StateFile::IsOnBar(int stone) const {
   return false;
 }
 
+void StateFile::AppendSection(const Section& section, std::string* text) const {
+  *text += '[';
+  *text += section.name;
+  *text += "]\n";
+  char digits[16];
+  for (const Line& line : section.lines) {
+    if (!line.is_key) {
+      *text += line.raw;
+    } else {
+      *text += line.key;
+      *text += '=';
+      if (line.slot < 0) {
+        *text += line.value;
+      } else {
+        const Slot& s = slots_[line.slot];
+        if (s.verbatim) {
+          *text += line.value;
+        } else if (s.number) {
+          const auto end = std::to_chars(digits, digits + sizeof digits, s.value).ptr;
+          text->append(digits, end);
+        }
+      }
+    }
+    *text += '\n';
+  }
+}
+
 std::string StateFile::Serialize() const {
   std::string text;
   text.reserve(2048);
@@ -325,28 +358,12 @@ std::string StateFile::Serialize() const {
     text += '\n';
   }
   for (const Section& section : sections_) {
-    text += '[';
-    text += section.name;
-    text += "]\n";
-    for (const Line& line : section.lines) {
-      if (!line.is_key) {
-        text += line.raw;
-      } else {
-        text += line.key;
-        text += '=';
-        if (line.slot < 0) {
-          text += line.value;
-        } else {
-          const Slot& s = slots_[line.slot];
-          if (s.verbatim) {
-            text += line.value;
-          } else if (s.number) {
-            text += std::to_string(s.value);
-          }
-        }
-      }
-      text += '\n';
+    if (!section.text_valid) {
+      section.text.clear();
+      AppendSection(section, &section.text);
+      section.text_valid = true;
     }
+    text += section.text;
   }
   return text;
 }

@@ -96,6 +96,9 @@ class StateFile {
     std::string name;
     int game_section = -1;
     std::vector<Line> lines;
+    // The section's text as last built, while nothing in it has changed since.
+    mutable std::string text;
+    mutable bool text_valid = false;
   };
 
   // The game's own sections: 0 "Current Player", 1 "Dice", 2 "Positions", 3 "Stack Number",
@@ -119,6 +122,12 @@ class StateFile {
   void Unindex(int slot);
   void Index(int slot);
   void WriteText(std::string_view section, std::string_view key, const std::string& value);
+  // The section of a game slot has changed: its text is built again at the next Serialize.
+  void Touch(int slot) {
+    const int index = game_section_index_[GameSectionOfSlot(slot)];
+    if (index >= 0) sections_[index].text_valid = false;
+  }
+  void AppendSection(const Section& section, std::string* text) const;
 
   std::vector<std::string> preamble_;
   std::vector<Section> sections_;
