@@ -173,7 +173,9 @@ void BM_DemoGamesOnTmpfs(benchmark::State& state) {
   // Seeded demonstration games to the winner, every commit flushed and renamed on tmpfs.
   std::uint64_t seed = 1;
   for (auto _ : state) {
+    state.PauseTiming();  // the scratch directory is the harness's, not the game's
     const std::string dir = ScratchDir(TmpfsRoot());
+    state.ResumeTiming();
     {
       zelvik::HeadlessPlatform platform(dir, {1024, 768}, seed++);
       zelvik::BoardWindow board(platform);
@@ -182,7 +184,9 @@ void BM_DemoGamesOnTmpfs(benchmark::State& state) {
       platform.RunFor(4LL * 60 * 60 * 1000);
       if (!board.ctx().flags.GameOver) std::abort();
     }
+    state.PauseTiming();
     std::filesystem::remove_all(dir);
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations());  // items per second: games per second
 }

@@ -151,8 +151,9 @@ int main(int argc, char** argv) {
   std::mt19937_64 random(first_seed * 0x9E3779B97F4A7C15ULL);
   int broken = 0, before_first_commit = 0, finished = 0;
   std::map<std::string, int> failures;
-  for (int k = 0; k < kills; ++k) {
-    const std::uint64_t seed = first_seed + static_cast<std::uint64_t>(k % kGames);
+  // A kill that comes after the driver has finished is not counted: it is tried again.
+  for (int k = 0, attempt = 0; k < kills && attempt < 4 * kills; ++attempt) {
+    const std::uint64_t seed = first_seed + static_cast<std::uint64_t>(attempt % kGames);
     const Game& game = games.at(seed);
     const fs::path dir = work / ("kill-" + std::to_string(k));
     fs::create_directories(dir);
@@ -168,7 +169,12 @@ int main(int argc, char** argv) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) ++finished;
+    if (WIFEXITED(status)) {
+      ++finished;
+      fs::remove_all(dir);
+      continue;
+    }
+    ++k;
 
     const zelvik::FileText file = zelvik::ReadGameFile((dir / "Zelvik.ini").string());
     std::string failure;
@@ -194,6 +200,7 @@ int main(int argc, char** argv) {
     }
   }
   std::cout << kills << " kills: " << broken << " broken, " << before_first_commit
-            << " before the first commit, " << finished << " after the game had ended\n";
+            << " before the first commit (" << finished
+            << " more came after the driver had finished, and were tried again)\n";
   return broken == 0 ? 0 : 1;
 }
