@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestBoard.h"
 #include "state/BoardInvariants.h"
@@ -113,6 +114,33 @@ TEST(StateCommitTest, AFailedCommitIsToldOnceAndTheNextGoodOneWritesTheWholeGame
   EXPECT_GT(t.store().GetDie(2), 0);
   for (const std::string& line : t.transcript)
     EXPECT_EQ(line.rfind("message", 0), std::string::npos) << line;
+}
+
+TEST(StateCommitTest, AFailedCommitBeforeAGameMessageShowsBothBoxesInTurn) {
+  TestBoard t;
+  t.StartNew();
+  bool disk_full = true;
+  t.store().SetCommitSink([&disk_full, disk = StateStore::DiskSink(t.store().StateFilePath())](
+                              const std::string& text) { return !disk_full && disk(text); });
+  t.platform().seeded_dice().QueueRoll(1, 5);  // Light's opening die
+  t.platform().seeded_dice().QueueRoll(1, 3);  // Dark's: Light starts
+  t.transcript.clear();
+  t.board().Click("LightDie", 2);
+  t.board().Click("DarkDie", 2);
+  std::vector<std::string> messages;
+  for (const std::string& line : t.transcript) {
+    if (line.rfind("message ", 0) == 0) messages.push_back(line.substr(8));
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{kCannotSave, kLightsMove}));
+  // Each box closed itself; the game goes on from memory.
+  EXPECT_EQ(t.platform().OpenMessageBoxes(), 0);
+  EXPECT_FALSE(t.ctx().timers.Message->Enabled());
+  EXPECT_EQ(t.store().GetCurrentPlayer(), kLight);
+  EXPECT_EQ(t.store().GetDie(1), 3);
+
+  disk_full = false;
+  t.board().Click("Hit");
+  EXPECT_EQ(FileText(t.store().StateFilePath()), t.store().file().Serialize());
 }
 
 TEST(StateCommitTest, AFileTornByAnotherProgramIsReadAsDamagedInput) {
