@@ -119,6 +119,7 @@ void StateFile::Load(const IniFile& parsed) {
   slots_.fill(Slot{});
   for (auto& counts : places_) counts.fill(0);
   bar_places_.fill(0);
+  other_keys_ = 0;
   ++changes_;
 
   for (const IniFile::Section& from : parsed.sections()) {
@@ -137,6 +138,8 @@ void StateFile::Load(const IniFile& parsed) {
         s.verbatim = line.value != (s.number ? std::to_string(s.value) : std::string());
         copy.slot = slot;
         Index(slot);
+      } else if (line.is_key) {
+        ++other_keys_;
       }
       to.lines.push_back(std::move(copy));
     }
@@ -232,6 +235,7 @@ int StateFile::ReadInt(std::string_view section, std::string_view key, int defau
     const int slot = SlotOf(game_section, key);
     if (slot >= 0) return Get(slot, default_value);
   }
+  if (other_keys_ == 0) return default_value;
   const Section* found = FindSection(section, game_section);
   if (found == nullptr) return default_value;
   key = Trim(key);
@@ -257,6 +261,7 @@ void StateFile::WriteText(std::string_view section, std::string_view key,
     return;
   }
   target.lines.push_back(Line{-1, true, std::string(key), value, {}});
+  ++other_keys_;
   target.text_valid = false;
   ++changes_;
 }
@@ -291,7 +296,10 @@ void StateFile::EmptySection(std::string_view section) {
   }
   if (found->lines.empty()) return;
   for (const Line& line : found->lines) {
-    if (line.slot < 0) continue;
+    if (line.slot < 0) {
+      if (line.is_key) --other_keys_;
+      continue;
+    }
     Unindex(line.slot);
     slots_[line.slot] = Slot{};
   }

@@ -72,6 +72,10 @@ class StateFile {
   int FindStoneSection(int stone) const;
   bool IsOnBar(int stone) const;
 
+  // Some key line is not one of the game's slots: a key a person added, a second line of a key,
+  // a key outside the game's ranges. While there is none, every other key reads as missing.
+  bool HasOtherKeys() const { return other_keys_ != 0; }
+
   // Counts every change of the file's text; equal counts mean the same text.
   std::uint64_t changes() const { return changes_; }
 
@@ -137,6 +141,7 @@ class StateFile {
   std::array<std::array<std::uint8_t, kSectionCount + 1>, kStoneCount + 1> places_{};
   std::array<std::uint8_t, kStoneCount + 1> bar_places_{};
   std::uint64_t changes_ = 0;
+  int other_keys_ = 0;
 };
 
 }  // namespace zelvik

@@ -61,7 +61,7 @@ class StateStore {
   void AdvancePlayNumber();
   int GetDie(int n) const {
     return IsIn(n, StateFile::kDiceCount) ? file_.Get(StateFile::DieSlot(n), -1)
-                                          : Read(kDiceSection, Key(n), -1);
+                                          : Other(kDiceSection, n, -1);
   }
   void SetDie(int n, int value) {
     if (IsIn(n, StateFile::kDiceCount)) {
@@ -83,7 +83,7 @@ class StateStore {
   }
   int GetStackLevel(int stone) const {
     return IsIn(stone, StateFile::kStoneCount) ? file_.Get(StateFile::StackNumberSlot(stone), -1)
-                                               : Read(kStackNumberSection, Key(stone), -1);
+                                               : Other(kStackNumberSection, stone, -1);
   }
   void SetStackLevel(int stone, int level) {
     if (IsIn(stone, StateFile::kStoneCount)) {
@@ -96,6 +96,7 @@ class StateStore {
     if (IsIn(section, StateFile::kSectionCount) && IsIn(level, StateFile::kLevelCount)) {
       return file_.Get(StateFile::LevelSlot(section, level), default_value);
     }
+    if (!file_.HasOtherKeys()) return default_value;
     return Read(Key(section), Key(level), default_value);
   }
   void SetStoneAt(int section, int level, int stone) {
@@ -125,7 +126,7 @@ class StateStore {
   int FindStoneSection(int stone) const { return file_.FindStoneSection(stone); }
   int GetBarSlot(int slot, int default_value = -1) const {
     return IsIn(slot, StateFile::kBarCount) ? file_.Get(StateFile::BarSlot(slot), default_value)
-                                            : Read(kBarSection, Key(slot), default_value);
+                                            : Other(kBarSection, slot, default_value);
   }
   void SetBarSlot(int slot, int stone) {
     if (IsIn(slot, StateFile::kBarCount)) {
@@ -183,7 +184,11 @@ class StateStore {
   int GetStackHeightOr(int section, int default_value) const {
     return IsIn(section, StateFile::kPositionCount)
                ? file_.Get(StateFile::PositionSlot(section), default_value)
-               : Read(kPositionsSection, Key(section), default_value);
+               : Other(kPositionsSection, section, default_value);
+  }
+  // A key of a game section outside the game's ranges: only a hand-edited file has one.
+  int Other(std::string_view section, int key, int default_value) const {
+    return file_.HasOtherKeys() ? Read(section, Key(key), default_value) : default_value;
   }
 
   std::string program_dir_;
