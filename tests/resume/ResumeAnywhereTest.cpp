@@ -120,8 +120,7 @@ class Program {
   bool InMemoryPlan() {
     const GameContext& c = ctx();
     if (spec_.mode != Mode::kComputerLight) return false;
-    if (c.computer_move.first_half_done || c.flags.PairPending) return true;
-    if (c.computer_move.animating && c.store.GetMoveCount() % 2 == 1) return true;
+    if (c.computer_move.first_half_done || c.flags.PairPending || second_half_) return true;
     return c.Side() == 0 && c.store.GetDie(2) > 0 && c.store.GetDie(4) == 0;
   }
 
@@ -133,6 +132,12 @@ class Program {
   }
 
   void Observe(int bar_before = 0) {
+    // A pair's second half is on its way from the event that ends its first half's wait until
+    // the stone arrives.
+    const ComputerMove& move = ctx().computer_move;
+    if (first_half_done_ && !move.first_half_done && move.animating) second_half_ = true;
+    if (!move.animating) second_half_ = false;
+    first_half_done_ = move.first_half_done;
     const StateStore& store = ctx().store;
     const std::string error = CheckBoardInvariants(store);
     EXPECT_EQ(error, "");
@@ -214,6 +219,8 @@ class Program {
   size_t rolls_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<BoardWindow> board_;
+  bool first_half_done_ = false;
+  bool second_half_ = false;
 };
 
 struct Outcome {
@@ -287,7 +294,7 @@ TEST_P(ResumeAnywhereTest, QuitAtEveryEventBoundaryAndStartAgainChangesNothing) 
       // The computer plans afresh from the board: the game must still go on to a winner.
       ++inexact;
       EXPECT_TRUE(resumed.record.won) << "quit after event " << k;
-      if (resumed.file == straight.file) ++same_anyway;
+      if (GameOf(resumed.file) == GameOf(straight.file)) ++same_anyway;
       continue;
     }
     ++exact;
