@@ -42,21 +42,18 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[index];
 }
 
-// The starting position with Dark to move a 6-5: the person drops stone 17 from section 12 on
-// section 6.
-constexpr const char* kDropPosition =
-    "[Current Player]\nPlayer=2\nMoves=0\nPlay Number=1\n[Dice]\n1=0\n2=0\n3=6\n4=5\n[Bar]\n"
-    "[24]\n1=1\n2=2\n[13]\n1=3\n2=4\n3=5\n4=6\n5=7\n[5]\n1=8\n2=9\n3=10\n[7]\n1=11\n2=12\n"
-    "3=13\n4=14\n5=15\n[12]\n1=16\n2=17\n[1]\n1=18\n2=19\n3=20\n4=21\n5=22\n[17]\n1=23\n2=24\n"
-    "3=25\n[19]\n1=26\n2=27\n3=28\n4=29\n5=30\n";
-
 class DropBench {
  public:
+  // A new game with Dark to move a 6-5: the person drops stone 17 from section 12 on section 6.
   explicit DropBench(const std::string& root)
       : dir_(ScratchDir(root)), platform_(dir_), board_(platform_) {
-    WritePosition();
-    board_.ctx().store.Reload();
     board_.Create();
+    zelvik::StateStore& s = store();
+    s.Write(zelvik::kCurrentPlayerSection, zelvik::kPlayerKey, zelvik::kDark);
+    s.Write(zelvik::kCurrentPlayerSection, zelvik::kPlayNumberKey, 1);
+    s.SetDie(3, 6);
+    s.SetDie(4, 5);
+    position_ = s.file().Serialize();
   }
   ~DropBench() { std::filesystem::remove_all(dir_); }
 
@@ -91,9 +88,10 @@ class DropBench {
  private:
   static constexpr double kGrabX = 300;
   static constexpr double kGrabY = 270;
-  void WritePosition() { zelvik::ReplaceGameFile(dir_ + "/Zelvik.ini", kDropPosition, false); }
+  void WritePosition() { zelvik::ReplaceGameFile(dir_ + "/Zelvik.ini", position_, false); }
 
   std::string dir_;
+  std::string position_;
   zelvik::HeadlessPlatform platform_;
   zelvik::BoardWindow board_;
 };

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstddef>
 #include <utility>
 
 namespace zelvik {
@@ -120,6 +121,7 @@ void StateFile::Load(const IniFile& parsed) {
   for (auto& counts : places_) counts.fill(0);
   bar_places_.fill(0);
   other_keys_ = 0;
+  layout_valid_ = false;
   ++changes_;
 
   for (const IniFile::Section& from : parsed.sections()) {
@@ -132,6 +134,7 @@ void StateFile::Load(const IniFile& parsed) {
       if (slot >= 0 && !slots_[slot].present) {
         Slot& s = slots_[slot];
         s.present = true;
+        s.line = static_cast<int>(to.lines.size());
         s.number = IniFile::ParseInt(line.value, &s.value);
         if (!s.number) s.value = 0;
         s.text = !line.value.empty();
@@ -165,7 +168,8 @@ const StateFile::Section* StateFile::FindSection(std::string_view name, int game
 StateFile::Section& StateFile::GetOrAddSection(std::string_view name, int game_section) {
   if (Section* found = FindSection(name, game_section)) return *found;
   if (game_section >= 0) game_section_index_[game_section] = static_cast<int>(sections_.size());
-  sections_.push_back(Section{std::string(Trim(name)), game_section, {}, {}, false});
+  sections_.push_back(Section{std::string(Trim(name)), game_section, {}, 0, 0, false});
+  layout_valid_ = false;
   return sections_.back();
 }
 
@@ -176,8 +180,10 @@ void StateFile::Place(int slot, std::string_view section_name, std::string_view 
   Section& section = GetOrAddSection(
       section_name.empty() ? GameSectionName(game_section) : std::string(section_name),
       game_section);
+  s.line = static_cast<int>(section.lines.size());
   section.lines.push_back(
       Line{slot, true, key_name.empty() ? SlotKey(slot) : std::string(Trim(key_name)), {}, {}});
+  section.text_valid = false;
   s.present = true;
 }
 
@@ -206,8 +212,11 @@ void StateFile::SetNamed(int slot, int value, std::string_view section_name,
   Slot& s = slots_[slot];
   if (s.present && s.number && !s.verbatim && s.value == value) return;
   Unindex(slot);
-  Place(slot, section_name, key_name);
-  Touch(slot);
+  if (s.present) {
+    Touch(slot);
+  } else {
+    Place(slot, section_name, key_name);
+  }
   s.value = value;
   s.number = true;
   s.text = true;
@@ -220,8 +229,11 @@ void StateFile::SetEmptyNamed(int slot, std::string_view section_name, std::stri
   Slot& s = slots_[slot];
   if (s.present && !s.number && !s.text) return;
   Unindex(slot);
-  Place(slot, section_name, key_name);
-  Touch(slot);
+  if (s.present) {
+    Touch(slot);
+  } else {
+    Place(slot, section_name, key_name);
+  }
   s.value = 0;
   s.number = false;
   s.text = false;
@@ -255,7 +267,8 @@ void StateFile::WriteText(std::string_view section, std::string_view key,
     if (!line.is_key || line.slot >= 0 || !SameName(line.key, key)) continue;
     if (line.value != value) {
       line.value = value;
-      target.text_valid = false;
+      line.dirty = true;
+      target.dirty_lines = true;
       ++changes_;
     }
     return;
@@ -331,7 +344,16 @@ bool StateFile::IsOnBar(int stone) const {
   return false;
 }
 
-void StateFile::AppendSection(const Section& section, std::string* text) const {
+std::string_view StateFile::ValueText(const Line& line, char (&digits)[16]) const {
+  if (line.slot < 0) return line.value;
+  const Slot& s = slots_[line.slot];
+  if (s.verbatim) return line.value;
+  if (!s.number) return {};
+  const auto end = std::to_chars(digits, digits + sizeof digits, s.value).ptr;
+  return std::string_view(digits, static_cast<size_t>(end - digits));
+}
+
+void StateFile::AppendSection(const Section& section, std::string* text, size_t base) const {
   *text += '[';
   *text += section.name;
   *text += "]\n";
@@ -342,38 +364,61 @@ void StateFile::AppendSection(const Section& section, std::string* text) const {
     } else {
       *text += line.key;
       *text += '=';
-      if (line.slot < 0) {
-        *text += line.value;
-      } else {
-        const Slot& s = slots_[line.slot];
-        if (s.verbatim) {
-          *text += line.value;
-        } else if (s.number) {
-          const auto end = std::to_chars(digits, digits + sizeof digits, s.value).ptr;
-          text->append(digits, end);
-        }
-      }
+      line.at = text->size() - base;
+      *text += ValueText(line, digits);
+      line.size = text->size() - base - line.at;
+      line.dirty = false;
     }
     *text += '\n';
   }
+  section.text_valid = true;
+  section.dirty_lines = false;
 }
 
-std::string StateFile::Serialize() const {
-  std::string text;
-  text.reserve(2048);
-  for (const std::string& line : preamble_) {
-    text += line;
-    text += '\n';
-  }
-  for (const Section& section : sections_) {
-    if (!section.text_valid) {
-      section.text.clear();
-      AppendSection(section, &section.text);
-      section.text_valid = true;
+const std::string& StateFile::Serialize() const {
+  if (!layout_valid_) {
+    text_.clear();
+    for (const std::string& line : preamble_) {
+      text_ += line;
+      text_ += '\n';
     }
-    text += section.text;
+    for (const Section& section : sections_) {
+      section.offset = text_.size();
+      AppendSection(section, &text_, section.offset);
+      section.length = text_.size() - section.offset;
+    }
+    layout_valid_ = true;
+    return text_;
   }
-  return text;
+  // Only what changed is written again, in place: a section whose lines changed, else the
+  // values that changed.
+  std::ptrdiff_t shift = 0;
+  char digits[16];
+  for (const Section& section : sections_) {
+    section.offset = static_cast<size_t>(static_cast<std::ptrdiff_t>(section.offset) + shift);
+    std::ptrdiff_t grown = 0;
+    if (!section.text_valid) {
+      section_text_.clear();
+      AppendSection(section, &section_text_, 0);
+      text_.replace(section.offset, section.length, section_text_);
+      grown = static_cast<std::ptrdiff_t>(section_text_.size()) -
+              static_cast<std::ptrdiff_t>(section.length);
+    } else if (section.dirty_lines) {
+      for (const Line& line : section.lines) {
+        line.at = static_cast<size_t>(static_cast<std::ptrdiff_t>(line.at) + grown);
+        if (!line.dirty) continue;
+        const std::string_view value = ValueText(line, digits);
+        text_.replace(section.offset + line.at, line.size, value);
+        grown += static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(line.size);
+        line.size = value.size();
+        line.dirty = false;
+      }
+      section.dirty_lines = false;
+    }
+    section.length = static_cast<size_t>(static_cast<std::ptrdiff_t>(section.length) + grown);
+    shift += grown;
+  }
+  return text_;
 }
 
 }  // namespace zelvik

@@ -79,7 +79,8 @@ class StateFile {
   // Counts every change of the file's text; equal counts mean the same text.
   std::uint64_t changes() const { return changes_; }
 
-  std::string Serialize() const;
+  // The file's text, rebuilt only where it changed since the last call.
+  const std::string& Serialize() const;
 
  private:
   struct Slot {
@@ -88,6 +89,7 @@ class StateFile {
     bool number = false;    // its text reads as a number, `value`
     bool text = false;      // its text is not empty
     bool verbatim = false;  // its text is the one read from the file, not `value` written out
+    int line = -1;          // its line in its section
   };
   struct Line {
     int slot = -1;  // a game key's line: its text comes from the slot
@@ -95,14 +97,21 @@ class StateFile {
     std::string key;
     std::string value;  // other keys' text, and a game key's text as read
     std::string raw;    // lines that are not keys
+    // Where the value stands in the section's text as last built, and whether it has changed.
+    mutable size_t at = 0;
+    mutable size_t size = 0;
+    mutable bool dirty = false;
   };
   struct Section {
     std::string name;
     int game_section = -1;
     std::vector<Line> lines;
-    // The section's text as last built, while nothing in it has changed since.
-    mutable std::string text;
-    mutable bool text_valid = false;
+    // Where the section's text stands in the whole text as last built, and whether nothing in
+    // the section has changed since.
+    mutable size_t offset = 0;
+    mutable size_t length = 0;
+    mutable bool text_valid = false;   // no line was added or removed
+    mutable bool dirty_lines = false;  // some line's value changed
   };
 
   // The game's own sections: 0 "Current Player", 1 "Dice", 2 "Positions", 3 "Stack Number",
@@ -126,12 +135,15 @@ class StateFile {
   void Unindex(int slot);
   void Index(int slot);
   void WriteText(std::string_view section, std::string_view key, const std::string& value);
-  // The section of a game slot has changed: its text is built again at the next Serialize.
+  // The value of a slot's line has changed: it is written again at the next Serialize.
   void Touch(int slot) {
-    const int index = game_section_index_[GameSectionOfSlot(slot)];
-    if (index >= 0) sections_[index].text_valid = false;
+    Section& section = sections_[game_section_index_[GameSectionOfSlot(slot)]];
+    section.lines[slots_[slot].line].dirty = true;
+    section.dirty_lines = true;
   }
-  void AppendSection(const Section& section, std::string* text) const;
+  // Appends the section's text; `base` is where the section starts in `text`.
+  void AppendSection(const Section& section, std::string* text, size_t base) const;
+  std::string_view ValueText(const Line& line, char (&digits)[16]) const;
 
   std::vector<std::string> preamble_;
   std::vector<Section> sections_;
@@ -142,6 +154,10 @@ class StateFile {
   std::array<std::uint8_t, kStoneCount + 1> bar_places_{};
   std::uint64_t changes_ = 0;
   int other_keys_ = 0;
+  // The whole text as last built; built afresh when the sections themselves change.
+  mutable std::string text_;
+  mutable std::string section_text_;
+  mutable bool layout_valid_ = false;
 };
 
 }  // namespace zelvik
