@@ -1,12 +1,13 @@
 // The program on a Wayland compositor (wayland_smoke.sh starts one and runs this suite on it;
 // elsewhere it is skipped): both windows show, a close request to the information window
 // shows the board with a new game and takes the information window away, the dice, the
-// message box, HIDE and EXIT work, and none of it fills the log with warnings.
+// message box, a drag, HIDE and EXIT work, and none of it fills the log with warnings.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "app/ControlWidget.h"
 #include "app/InfoWindow.h"
 #include "app/QtShell.h"
+#include "platform/SeededDice.h"
 #include "platform/qt/QtPlatform.h"
 #include "state/StateStore.h"
 #include "tray/HelpWindow.h"
@@ -75,15 +77,40 @@ TEST(WaylandSmokeTest, BothWindowsShowAndTheGamePlaysWithoutWarnings) {
                        QStringLiteral("/wayland-board.png");
   EXPECT_TRUE(board->grab().save(shot)) << shot.toStdString();
 
-  // The opening roll, Light's die then Dark's, whose message box closes by itself; a tie
-  // is rolled again.
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    QTest::mouseClick(board->FindControl("LightDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_NE(StateStore(dir.path().toStdString()).GetDie(1), 0) << "Light's opening die";
-    QTest::mouseClick(board->FindControl("DarkDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
-    if (StateStore(dir.path().toStdString()).GetCurrentPlayer() != 0) break;
+  // The opening roll, Light's die then Dark's, whose message box closes by itself: Light wins
+  // with 6 against 1 and moves first with 6 and 1.
+  auto* dice = dynamic_cast<SeededDice*>(&platform.Dice());
+  ASSERT_NE(dice, nullptr);
+  dice->QueueRoll(6, 6);
+  dice->QueueRoll(1, 1);
+  QTest::mouseClick(board->FindControl("LightDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(board->FindControl("DarkDie", 2), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(StateStore(dir.path().toStdString()).GetCurrentPlayer(), 1) << "Light won the roll";
+
+  // A drag: Light's top stone on section 24 goes one point on, to section 23. The picture
+  // follows the mouse by the mouse's own positions, which Wayland gives relative to the window.
+  const int stone = StateStore(dir.path().toStdString()).GetTopStone(24);
+  ControlWidget* picture = board->FindControl("Stone", stone);
+  ASSERT_NE(picture, nullptr);
+  const QPoint grab(picture->width() / 2, picture->height() / 2);
+  // One column of the board, in pixels: W / 15, the width of a point.
+  const int column = static_cast<int>(help.Board().controls().board_width / kTwipsPerPixel / 15);
+  const QPoint start = picture->pos();
+  QTest::mousePress(picture, Qt::LeftButton, {}, grab);
+  // Two moves of half the way each: each is measured from where the picture is then.
+  for (int step = 0; step < 2; ++step) {
+    const QPointF to(grab.x() - column / 2.0, grab.y());
+    QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
   }
-  EXPECT_NE(StateStore(dir.path().toStdString()).GetCurrentPlayer(), 0) << "a side won the roll";
+  QTest::mouseRelease(picture, Qt::LeftButton, {}, grab);
+  {
+    StateStore state(dir.path().toStdString());
+    EXPECT_EQ(state.GetTopStone(23), stone) << "the stone was moved by the drag";
+    EXPECT_EQ(state.GetStackHeight(24), 1);
+  }
+  EXPECT_LT(picture->x(), start.x()) << "the picture stands on its new point";
 
   help.Board().Click("Helper");  // HELP
   EXPECT_TRUE(shell.IsVisible(WindowKind::kHelp));
