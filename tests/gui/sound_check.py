@@ -2,7 +2,8 @@
 """Records a sound server's output and checks it against the sounds a program asked for.
 
     sound_check.py record RAW TIMES       < raw samples (s16le, mono, 44100 Hz)
-    sound_check.py clicks RAW TIMES LOG COUNT
+    sound_check.py clicks RAW TIMES LOG COUNT|-
+    sound_check.py gaps LOG SECONDS
     sound_check.py play RAW TIMES LOG SOUNDS_DIR
 
 `record` copies the samples to RAW and writes to TIMES, per block read, the samples read so
@@ -11,7 +12,9 @@ minus the samples after it, which places the recording on the program's clock (i
 "sound ID requested at MS"). The delays it gives are upper bounds: they include the recorder's.
 
 `clicks` counts the sounds in the recording (each a start after 50 ms of silence) and checks
-that there are COUNT, each heard after one request, and prints their delays.
+that there are COUNT (with -, as many as were asked for while it recorded), each heard after
+one request, and prints their delays. `gaps` checks that the requests in LOG came no more than
+SECONDS apart: the program asking for them was never held up.
 
 `play` looks, for every request, for the start of that sound in the recording (its first
 samples, exactly as the program decodes them), counts the ones found and prints, for every
@@ -152,6 +155,13 @@ def clicks(raw_path, times_path, log_path, count):
     samples, clock = load(raw_path, times_path)
     asked = [t for _, t in requests(log_path)]
     heard = [clock.wall(i) for i in onsets_after_silence(samples)]
+    if count == "-":  # every request made while the recording ran, and the sounds after them
+        first, last = clock.wall(0) + 0.15, clock.wall(len(samples) - 1) - 0.3
+        asked = [t for t in asked if first <= t <= last]
+        if asked:
+            heard = [t for t in heard if asked[0] - 0.05 <= t <= asked[-1] + LATE]
+        count = len(asked)
+    count = int(count)
     delays = []
     for t in heard:
         before = [a for a in asked if a <= t + 0.005]
@@ -167,9 +177,17 @@ def clicks(raw_path, times_path, log_path, count):
                 " ".join("%.1f" % d for d in delays),
             )
         )
-    ok = len(asked) == count and len(heard) == count and len(delays) == count
+    ok = count > 0 and len(asked) == count and len(heard) == count and len(delays) == count
     print("PASS" if ok else "FAIL: expected %d sounds" % count)
     return 0 if ok else 1
+
+
+def gaps(log_path, most):
+    """Fails when two successive requests lie more than MOST seconds apart."""
+    asked = [t for _, t in requests(log_path)]
+    widest = max((b - a for a, b in zip(asked, asked[1:])), default=0.0)
+    print("requests %d, widest gap %.0f ms" % (len(asked), widest * 1000))
+    return 0 if len(asked) > 1 and widest <= most else 1
 
 
 def play(raw_path, times_path, log_path, sounds_dir):
@@ -263,7 +281,9 @@ def main(argv):
         record(argv[2], argv[3])
         return 0
     if len(argv) == 6 and argv[1] == "clicks":
-        return clicks(argv[2], argv[3], argv[4], int(argv[5]))
+        return clicks(argv[2], argv[3], argv[4], argv[5])
+    if len(argv) == 4 and argv[1] == "gaps":
+        return gaps(argv[2], float(argv[3]))
     if len(argv) == 6 and argv[1] == "play":
         return play(argv[2], argv[3], argv[4], argv[5])
     print(__doc__, file=sys.stderr)

@@ -3,7 +3,9 @@
 # own), records the sink's monitor while sounds are asked for, and checks the recording against
 # the requests the programs log:
 #   1. ten clicks 300 ms apart through the desktop's sound player: ten clicks heard;
-#   2. the real program under its own Xvfb, DEMO switched on, 30 s of play: at least 95% of the
+#   2. the server goes away while clicks are asked for and comes back: the requests go on
+#      unhindered, the loss is reported once, and the clicks are heard again;
+#   3. the real program under its own Xvfb, DEMO switched on, 30 s of play: at least 95% of the
 #      sounds asked for are found, each at its length where the next one did not cut it off.
 # The delay from request to sound is printed for both.
 #
@@ -80,11 +82,15 @@ load-module module-null-sink sink_name=zelvik_test rate=44100 channels=1
 load-module module-native-protocol-unix auth-anonymous=1 socket=$socket
 set-default-sink zelvik_test
 PA
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallow-exit \
-  --use-pid-file=false --log-target=stderr -F "$work/server.pa" >>"$log" 2>&1 &
-pids+=($!)
+start_server() {
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallow-exit \
+    --use-pid-file=false --log-target=stderr -F "$work/server.pa" >>"$log" 2>&1 &
+  server=$!
+  pids+=("$server")
+  wait_until "the sound server" 'pactl info >/dev/null 2>&1'
+}
 export PULSE_SERVER="unix:$socket"
-wait_until "the sound server" 'pactl info >/dev/null 2>&1'
+start_server
 
 # Records the sink's monitor into $1.raw and $1.times until stop_recording.
 start_recording() {
@@ -113,6 +119,25 @@ start_recording "$work/clicks"
 stop_recording
 python3 "$check" clicks "$work/clicks.raw" "$work/clicks.times" "$work/clicks.log" 10 \
   || fail "not every click was heard"
+
+step "the server goes away and comes back: the clicks go on, one message, then heard again"
+"$clicks" 60 200 >"$work/gone.log" 2>&1 &
+clicker=$!
+pids+=("$clicker")
+sleep 3
+kill "$server"
+wait "$server" 2>/dev/null || true
+sleep 2
+start_server
+wait_until "the player to come back" '[ "$(grep -c "sound output ready" "$work/gone.log")" = 2 ]'
+start_recording "$work/back"
+wait "$clicker" || fail "the click player failed: $(cat "$work/gone.log")"
+stop_recording
+python3 "$check" gaps "$work/gone.log" 0.5 || fail "the click player was held up"
+[ "$(grep -c "no sound output" "$work/gone.log")" = 1 ] \
+  || fail "the lost server was not reported exactly once: $(cat "$work/gone.log")"
+python3 "$check" clicks "$work/back.raw" "$work/back.times" "$work/gone.log" - \
+  || fail "the clicks were not heard again"
 
 step "the real program in demonstration mode for $kPlaySeconds s"
 exec 3>"$work/display"

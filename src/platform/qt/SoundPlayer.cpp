@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
-#include <string_view>
 
 #include "platform/qt/WaveDecoder.h"
 
@@ -42,7 +41,7 @@ SoundPlayer::SoundPlayer(int first_id, int last_id) {
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QByteArray bytes = file.readAll();
     ids_.insert(id);
-    feeder_.Add(id, DecodeWave(std::string_view(bytes.constData(), bytes.size()), kRate));
+    waves_[id].assign(bytes.constData(), static_cast<size_t>(bytes.size()));
   }
   if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) < 0) return;
   loop_ = pa_threaded_mainloop_new();
@@ -50,9 +49,9 @@ SoundPlayer::SoundPlayer(int first_id, int last_id) {
   pa_threaded_mainloop_set_name(loop_, "zelvik-sound");
   pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
   wake_event_ = api->io_new(api, wake_[0], PA_IO_EVENT_INPUT, &SoundPlayer::OnRequest, this);
-  // Reaching the server may take a while (looking it up, even starting it): not on the caller's
-  // thread.
-  pa_mainloop_api_once(api, &SoundPlayer::Connect, this);
+  // Decoding and reaching the server (looking it up, even starting it) take a while: not on the
+  // caller's thread.
+  pa_mainloop_api_once(api, &SoundPlayer::Begin, this);
   if (pa_threaded_mainloop_start(loop_) < 0) {
     pa_threaded_mainloop_free(loop_);
     loop_ = nullptr;
@@ -104,6 +103,13 @@ void SoundPlayer::OnRequest(pa_mainloop_api* /*api*/, pa_io_event* /*event*/, in
   player->feeder_.Start(requests.back().first);
   player->requested_ = requests.back().second;
   if (player->ready_) player->Cut();
+}
+
+void SoundPlayer::Begin(pa_mainloop_api* api, void* self) {
+  auto* player = static_cast<SoundPlayer*>(self);
+  for (const auto& [id, wave] : player->waves_) player->feeder_.Add(id, DecodeWave(wave, kRate));
+  player->waves_.clear();
+  Connect(api, self);
 }
 
 void SoundPlayer::Connect(pa_mainloop_api* api, void* self) {

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -37,8 +38,8 @@ class SoundPlayer {
   // The format every sound is played in.
   static constexpr int kRate = 44100;  // mono, signed 16-bit samples
 
-  // Loads and decodes every sound found at ":/sounds/<id>.wav" for the ids given, once, and
-  // starts reaching the sound server in the background.
+  // Loads every sound found at ":/sounds/<id>.wav" for the ids given, once, and starts decoding
+  // them and reaching the sound server in the background.
   SoundPlayer(int first_id, int last_id);
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
@@ -58,6 +59,8 @@ class SoundPlayer {
   // in requests_ and wakes the thread through a pipe.
   static void OnRequest(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags,
                         void* self);
+  // Decodes the sounds, then connects.
+  static void Begin(pa_mainloop_api* api, void* self);
   static void Connect(pa_mainloop_api* api, void* self);
   static void OnContextState(pa_context* context, void* self);
   static void OnStreamState(pa_stream* stream, void* self);
@@ -71,7 +74,8 @@ class SoundPlayer {
   // Closes the connection; without `retry` it stays closed (the player is going away).
   void Drop(const std::string& why, bool retry);
 
-  std::set<int> ids_;  // the sounds there are; fixed after construction
+  std::set<int> ids_;                 // the sounds there are; fixed after construction
+  std::map<int, std::string> waves_;  // their wave images, until the thread has decoded them
   std::mutex requests_mutex_;
   std::vector<std::pair<int, Clock::time_point>> requests_;  // not yet taken by the thread
   int wake_[2] = {-1, -1};                                   // the pipe's read and write ends
