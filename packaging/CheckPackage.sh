@@ -52,7 +52,7 @@ awk '$2 != "root/root" { print; bad = 1 }
 # which only dpkg-shlibdeps adds.
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the section is not games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation qt6-qpa-plugins libqt6multimedia6 libqt6widgets6 libc6; do
+for package in fonts-liberation qt6-qpa-plugins libpulse0 libqt6widgets6 libc6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"

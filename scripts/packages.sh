@@ -27,3 +27,5 @@ install_packages() {
 # file for CPack; the validators a distribution runs.
 PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream python3)
+BUILD_PACKAGES+=(libpulse-dev pkg-config)  # sound output to the PulseAudio or PipeWire server
+TEST_PACKAGES+=(pulseaudio pulseaudio-utils)  # the sound test: a private sound server, parecord
