@@ -5,8 +5,12 @@
 //                                   closed at once, then the board window, painted once
 //
 // Each mode exits as soon as its last window has been painted, so timing the whole process
-// measures start-up to a drawn window, and its peak RSS is the memory the window needed.
+// measures start-up to a drawn window, and its peak RSS is the memory the window needed. Each
+// also prints the time it measured itself, in milliseconds: the bare window from the start of
+// main() to its first paint, the board from the information window's close request to the
+// board's first paint.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,7 +30,7 @@ namespace {
 // Quits the event loop once a widget of the watched window has been painted.
 class QuitAfterPaint : public QObject {
  public:
-  explicit QuitAfterPaint(const QWidget* window = nullptr) : window_(window) {}
+  explicit QuitAfterPaint(const QElapsedTimer& clock) : clock_(clock) {}
   void Watch(const QWidget* window) { window_ = window; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,6 +38,7 @@ class QuitAfterPaint : public QObject {
     if (event->type() == QEvent::Paint && widget != nullptr && window_ != nullptr &&
         widget->window() == window_) {
       window_ = nullptr;
+      std::printf("%.3f\n", static_cast<double>(clock_.nsecsElapsed()) / 1e6);
       // exit(), not quit(): quit asks every window to close, and the board refuses.
       QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
@@ -41,7 +46,8 @@ class QuitAfterPaint : public QObject {
   }
 
  private:
-  const QWidget* window_;
+  const QElapsedTimer& clock_;
+  const QWidget* window_ = nullptr;
 };
 
 int Usage() {
@@ -56,9 +62,11 @@ int main(int argc, char* argv[]) {
   const bool board = std::strcmp(argv[1], "board") == 0;
   if (!board && std::strcmp(argv[1], "bare") != 0) return Usage();
 
+  QElapsedTimer clock;
+  clock.start();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QuitAfterPaint quit_after_paint;
+  QuitAfterPaint quit_after_paint(clock);
   app.installEventFilter(&quit_after_paint);
 
   if (!board) {
@@ -75,6 +83,7 @@ int main(int argc, char* argv[]) {
   zelvik::HelpWindow help(platform, shell);
   shell.Attach(help);
   help.Launch();
+  clock.restart();
   help.OnCloseRequest();
   if (shell.board_view() == nullptr) {
     std::fprintf(stderr, "the board window was not created\n");

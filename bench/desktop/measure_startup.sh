@@ -30,12 +30,26 @@ bare="$probe bare $work"
 hyperfine -N --warmup 3 --runs "$runs" -n bare "$bare" -n board "$board" \
   --export-json "$work/times.json" >/dev/null 2>&1 || hyperfine --warmup 3 --runs "$runs" \
   -n bare "$bare" -n board "$board" --export-json "$work/times.json" >/dev/null
-python3 - "$work/times.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-bare, board = results["bare"]["median"], results["board"]["median"]
-print(f"start-up to a drawn window, median: bare {bare*1000:.1f} ms, "
-      f"board {board*1000:.1f} ms, ratio {board/bare:.2f}")
+
+# The probes' own clocks, the two run in turn: the board from the information window's close
+# request to its first paint, the bare window from main() to its first paint.
+for _ in $(seq "$runs"); do
+  "$probe" bare "$work" 2>/dev/null >>"$work/bare.ms"
+  dir=$(mktemp -d -p "$work")
+  "$probe" board "$dir" 2>/dev/null >>"$work/board.ms"
+done
+python3 - "$work" <<'PY'
+import json, statistics, sys
+work = sys.argv[1]
+results = {r["command"]: r for r in json.load(open(f"{work}/times.json"))["results"]}
+bare, board = results["bare"]["median"] * 1000, results["board"]["median"] * 1000
+close = statistics.median(float(x) for x in open(f"{work}/board.ms"))
+bare_in = statistics.median(float(x) for x in open(f"{work}/bare.ms"))
+print(f"whole process, start to a drawn window, median: bare window {bare:.1f} ms, "
+      f"program with its board {board:.1f} ms, ratio {board / bare:.2f}")
+print(f"closing the information window to a drawn board, median {close:.1f} ms: "
+      f"{close / bare:.2f} x the bare window's whole start-up, "
+      f"{close / bare_in:.2f} x its start-up from main() ({bare_in:.1f} ms)")
 PY
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
