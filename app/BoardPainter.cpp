@@ -49,17 +49,25 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op) {
   }
 }
 
-QPixmap RenderBoard(const Controls& controls, double device_pixel_ratio) {
-  const QSize window(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
+void PaintBoard(QPainter& painter, const Controls& controls) {
+  const QRect window(0, 0, TwipsToPixels(controls.window_width),
+                     TwipsToPixels(controls.window_height));
   const QRect board(TwipsToPixels(controls.board_left), TwipsToPixels(controls.board_top),
                     TwipsToPixels(controls.board_width), TwipsToPixels(controls.board_height));
-  QPixmap picture(window * device_pixel_ratio);
-  picture.setDevicePixelRatio(device_pixel_ratio);
-  picture.fill(QColor::fromRgb(kMarginColor));
-  QPainter painter(&picture);
+  painter.save();
+  painter.fillRect(window, QColor::fromRgb(kMarginColor));
   painter.fillRect(board, QColor::fromRgb(kBoardGreen));
   painter.translate(board.topLeft());
   for (const DrawOp& op : controls.drawing) PaintDrawOp(painter, op);
+  painter.restore();
+}
+
+QPixmap RenderBoard(const Controls& controls, double device_pixel_ratio) {
+  const QSize window(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
+  QPixmap picture(window * device_pixel_ratio);
+  picture.setDevicePixelRatio(device_pixel_ratio);
+  QPainter painter(&picture);
+  PaintBoard(painter, controls);
   return picture;
 }
 

@@ -14,6 +14,9 @@ namespace zelvik {
 // in order, at `device_pixel_ratio` device pixels to the pixel so that it is crisp on any screen.
 QPixmap RenderBoard(const Controls& controls, double device_pixel_ratio = 1);
 
+// The same picture painted straight onto a device; a window paints it so, keeping no copy.
+void PaintBoard(QPainter& painter, const Controls& controls);
+
 // One stroke. Pens are in pixels with round ends; coordinates are in twips. Arcs run
 // counter-clockwise on the screen from the start angle to the end angle, passing through
 // angle 0 when the end is below the start.

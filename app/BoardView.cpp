@@ -40,8 +40,8 @@ BoardView::BoardView(BoardWindow& board, QWidget* parent)
 void BoardView::Sync() {
   const Controls& controls = board_.controls();
   if (!drawn_ && !controls.drawing.empty()) {
-    // The core draws the board once, when the window is created; so does the view.
-    Render();
+    // The core draws the board once, when the window is created; the view paints those
+    // strokes straight onto the window whenever it is exposed, and keeps no picture of them.
     drawn_ = true;
     const QSize size(TwipsToPixels(controls.window_width), TwipsToPixels(controls.window_height));
     setFixedSize(size);
@@ -57,13 +57,17 @@ ControlWidget* BoardView::FindControl(const std::string& name, int index) const 
   return nullptr;
 }
 
-void BoardView::Render() { picture_ = RenderBoard(board_.controls(), devicePixelRatioF()); }
+QPixmap BoardView::board_picture() const {
+  return drawn_ ? RenderBoard(board_.controls(), devicePixelRatioF()) : QPixmap();
+}
 
 void BoardView::paintEvent(QPaintEvent* event) {
-  if (drawn_ && picture_.devicePixelRatio() != devicePixelRatioF()) Render();
   QPainter painter(this);
-  painter.fillRect(event->rect(), QColor::fromRgb(kBoardGreen));
-  if (drawn_) painter.drawPixmap(QPointF(0, 0), picture_);
+  if (drawn_) {
+    PaintBoard(painter, board_.controls());
+  } else {
+    painter.fillRect(event->rect(), QColor::fromRgb(kBoardGreen));
+  }
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {

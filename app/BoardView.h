@@ -24,7 +24,8 @@ class BoardView : public QWidget {
   // Lets the window close for good (the program ends); until then a close request is refused.
   void AllowClose() { close_allowed_ = true; }
 
-  const QPixmap& board_picture() const { return picture_; }
+  // The board as the window paints it, drawn afresh (the window keeps no copy of it).
+  QPixmap board_picture() const;
   ControlWidget* FindControl(const std::string& name, int index) const;
 
  protected:
@@ -34,9 +35,6 @@ class BoardView : public QWidget {
 
  private:
   BoardWindow& board_;
-  void Render();
-
-  QPixmap picture_;
   bool drawn_ = false;
   bool close_allowed_ = false;
   std::vector<ControlWidget*> controls_;  // children, owned by Qt

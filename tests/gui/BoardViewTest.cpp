@@ -77,6 +77,15 @@ TEST_F(BoardViewTest, WindowHasTheScreensSize) {
   EXPECT_EQ(view_->board_picture().size(), QSize(kWidth, kHeight));
 }
 
+// The window keeps no copy of the board: it paints the strokes whenever it is exposed, and
+// what it paints is the board picture exactly.
+TEST_F(BoardViewTest, WindowPaintsExactlyTheBoardPicture) {
+  for (QWidget* child : view_->findChildren<QWidget*>()) child->hide();
+  const QImage painted = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = view_->board_picture().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(painted, picture);
+}
+
 TEST_F(BoardViewTest, PictureColoursAtFixedPlaces) {
   const QImage image = Grab();
   auto column = [](int k) { return static_cast<int>(k * kColumn + (k >= 7 ? 0.45 * kColumn : 0)); };
