@@ -6,14 +6,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <random>
 
 #include "platform/SoundIds.h"
-#include "platform/qt/ProgramDirectory.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/SoundPlayer.h"
 
@@ -25,16 +23,11 @@ std::uint64_t RandomSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-QString DefaultProgramDirectory() {
-  return ChooseProgramDirectory(QCoreApplication::applicationDirPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(const QString& program_dir)
     : context_(std::make_unique<QObject>()),
-      program_dir_((program_dir.isEmpty() ? DefaultProgramDirectory() : program_dir).toStdString()),
+      program_dir_(program_dir.toStdString()),
       dice_(RandomSeed()),
       sounds_(std::make_unique<SoundPlayer>(kSoundDiceRoll, kSoundTune)) {}
 
