@@ -196,6 +196,10 @@ bool GameDirectory::CopyGame(const std::string& from, const std::string& to) {
   const std::string from_moves = Join(from, kMovesName);
   const std::string to_moves = Join(to, kMovesName);
   if (IsRealDirectory(from_moves) && MakeRealDirectory(to_moves)) {
+    // Snapshots left there without a game belong to no game: they must not mix with these.
+    for (const std::string& name : RegularFilesIn(to_moves, kMaxCopiedSnapshots)) {
+      RemoveRegularFileIn(to_moves, name);
+    }
     std::size_t total = 0;
     for (const std::string& name : RegularFilesIn(from_moves, kMaxCopiedSnapshots)) {
       const FileText snapshot = ReadGameFile(Join(from_moves, name));

@@ -91,6 +91,9 @@ TEST_F(GameDirectoryTest, InstalledProgramUsesTheUserDirectoryAndCarriesTheGameO
   Write(root_ + "/decoy", "not a snapshot");
   fs::create_symlink(root_ + "/decoy", program_ + "/Moves/10");
   const auto before = Names(program_);
+  // Snapshots of no game, left in the user's directory without a state file.
+  fs::create_directories(user_ + "/Moves");
+  Write(user_ + "/Moves/30", "stale");
 
   {
     const GameDirectory chosen(Places(program_));
