@@ -31,8 +31,7 @@ inline constexpr const char* kSavedGameTooLarge =
 // Said by a program that finds its game already played by another copy, or nowhere to keep
 // one, before it ends.
 inline constexpr const char* kGameAlreadyOpen =
-    "The game is already open in another copy of "
-    "Zelvik.";
+    "The game is already open in another copy of Zelvik.";
 inline constexpr const char* kNoPlaceForGame =
     "Zelvik cannot start, because no folder it may write in can keep the game.";
 
