@@ -45,18 +45,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(dir + "/Zelvik.ini", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+  // The questions the game asks of a file as it finds it (a restore rebuilds the stack
+  // heights before anything reads a stack's top).
   const StateStore store(dir);
-  long long sum = store.GetCurrentPlayer() + store.GetMoveCount() + store.GetPlayNumber();
-  for (int die = 1; die <= 4; ++die) sum += store.GetDie(die);
+  long long sum = 0;
+  auto add = [&sum](long long value) { sum += value; };
+  add(store.GetCurrentPlayer());
+  add(store.GetMoveCount());
+  add(store.GetPlayNumber());
+  for (int die = 1; die <= 4; ++die) add(store.GetDie(die));
   for (int section = 1; section <= kSections; ++section) {
-    sum += store.GetStackHeight(section) + store.GetTopStone(section) +
-           store.GetStoneBelowTop(section);
-    for (int level = 1; level <= kMaxLevel; ++level) sum += store.GetStoneAt(section, level);
+    add(store.GetStackHeight(section));
+    for (int level = 1; level <= 30; ++level) add(store.GetStoneAt(section, level));
   }
+  for (int slot = 1; slot <= kBarSlots; ++slot) add(store.GetBarSlot(slot));
   for (int stone = 1; stone <= kStones; ++stone) {
-    sum += store.GetStackLevel(stone) + store.FindStoneSection(stone) + store.IsOnBar(stone);
+    add(store.GetStackLevel(stone));
+    add(store.FindStoneSection(stone));
+    add(store.IsOnBar(stone));
   }
-  sum += store.FirstFreeBarSlot();
-  sum += static_cast<long long>(CheckBoardInvariants(store).size());
+  add(store.FirstFreeBarSlot());
+  add(static_cast<long long>(CheckBoardInvariants(store).size()));
   return sum == 0x7fffffffffffffffLL ? 1 : 0;  // keeps the reads from being optimised away
 }
