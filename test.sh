@@ -20,4 +20,13 @@ ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== core tests under ASan and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core || status=1
+# Fuzz targets (the state file parser; a whole restore with BACK), built with clang's libFuzzer
+# in a build of their own, each run for a short fixed-seed budget.
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZELVIK_FUZZ=ON -DZELVIK_APP=OFF -DZELVIK_BENCHMARKS=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target zelvik_fuzz_state_file zelvik_fuzz_restore
+  echo "== fuzz targets"
+  ctest --test-dir build-fuzz --output-on-failure -L fuzz || status=1
+fi
 exit $status

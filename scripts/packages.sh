@@ -2,6 +2,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
                 qt6-multimedia-dev libgl1-mesa-dev fonts-liberation)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick openbox trayer)
+TEST_PACKAGES+=(clang libclang-rt-14-dev)  # fuzz targets (libFuzzer)
 # Whole-command timing and peak memory for bench/desktop/measure_startup.sh.
 BENCH_PACKAGES=(hyperfine time)
 TEST_PACKAGES+=(xfce4-panel xfwm4 dbus)  # end to end with a StatusNotifier tray in a panel

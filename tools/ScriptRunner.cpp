@@ -48,6 +48,7 @@ ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out)
   platform_->on_message = [this](const std::string& text) { out_ << "message " << text << "\n"; };
   platform_->on_sound = [this](int id) { out_ << "sound " << id << "\n"; };
   platform_->after_timer = [this] { CheckInvariants(); };
+  platform_->SetStartNotice(options_.start_notice);
   help_ = std::make_unique<HelpWindow>(*platform_, shell_);
   RegisterCommands();
 }

@@ -22,6 +22,8 @@ struct ScriptOptions {
   ScreenSize screen{1024, 768};
   std::uint64_t seed = 1;
   bool check = false;
+  // Told once when the board first shows (see Platform::TakeStartNotice).
+  std::string start_notice;
 };
 
 class ScriptRunner {

@@ -1,14 +1,14 @@
 #include "game/GameSetup.h"
 
-#include <filesystem>
 #include <set>
-#include <system_error>
+#include <string>
 #include <vector>
 
 #include "computer/AutoPlay.h"
 #include "game/Turns.h"
 #include "history/History.h"
 #include "rules/MoveMaker.h"
+#include "state/FileAccess.h"
 #include "view/BoardLayout.h"
 #include "view/Feedback.h"
 
@@ -36,24 +36,31 @@ void GameSetup::CreateWindow() {
     NewGame();
   }
   ctx_.feedback->PlaySound(kSoundTune);
+
+  start_notice_ = ctx_.platform.TakeStartNotice();
+  if (!start_notice_.empty()) {
+    notice_timer_ = ctx_.platform.CreateTimer(0, [this] { ShowStartNotice(); });
+    notice_timer_->SetEnabled(true);
+  }
+}
+
+void GameSetup::ShowStartNotice() {
+  notice_timer_->SetEnabled(false);
+  const std::string text = std::move(start_notice_);
+  start_notice_.clear();
+  if (!text.empty()) ctx_.feedback->ShowTimedMessage(text);
 }
 
 void GameSetup::DeleteSnapshots() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::directory_iterator it(ctx_.history->MovesDirectory(), error);
-  if (error) return;
-  // Collect the names first: events run between deletions and may write a new snapshot.
-  std::vector<fs::path> files;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    if (error) break;
-    if (it->is_regular_file(error)) files.push_back(it->path());
-  }
+  // Names are collected first: events run between deletions and may write a new snapshot.
+  // Every name is checked again as it is removed, inside the same real directory.
+  const std::string moves = ctx_.history->MovesDirectory();
+  const std::vector<std::string> files = RegularFilesIn(moves, kMaxSnapshotFiles);
   bool first = true;
-  for (const fs::path& file : files) {
+  for (const std::string& file : files) {
     if (!first) ctx_.platform.ProcessPendingEvents();
     first = false;
-    fs::remove(file, error);
+    RemoveRegularFileIn(moves, file);
   }
 }
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "computer/AutoPlay.h"
 #include "game/GameSetup.h"
@@ -86,9 +83,7 @@ std::string History::SnapshotText() const {
 }
 
 void History::SaveSnapshot() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::create_directories(MovesDirectory(), error);
+  if (!MakeRealDirectory(MovesDirectory())) return;
 
   // The whole file is written under a temporary name and renamed over the old one, so no key
   // of an earlier snapshot of this play number survives and no half-written file is left.
@@ -97,17 +92,12 @@ void History::SaveSnapshot() {
 }
 
 std::vector<int> History::EarlierSnapshots(int play) const {
-  namespace fs = std::filesystem;
   // The directory is listed once rather than probing every number below the play number: a
   // damaged state file may name a play in the millions.
   std::vector<int> plays;
-  std::error_code error;
-  fs::directory_iterator it(MovesDirectory(), error);
-  if (error) return plays;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    if (error) break;
-    const int number = PlayOfFileName(it->path().filename().string());
-    if (number >= 1 && number < play && it->is_regular_file(error)) plays.push_back(number);
+  for (const std::string& name : RegularFilesIn(MovesDirectory(), kMaxSnapshotFiles)) {
+    const int number = PlayOfFileName(name);
+    if (number >= 1 && number < play) plays.push_back(number);
   }
   std::sort(plays.rbegin(), plays.rend());
   return plays;
@@ -229,8 +219,7 @@ void History::StepBack() {
     const IniFile snapshot(path);
     if (!IsUsableSnapshot(snapshot)) continue;
     CopyFromSnapshot(snapshot, earlier);
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    RemoveRegularFileIn(MovesDirectory(), std::to_string(earlier));
     ForgetTakenBackTurn();
     ctx_.SetBusy(false);
     return;

@@ -7,6 +7,7 @@
 // from the file by the caller.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,16 @@
 
 namespace zelvik {
 
+// A game has a few hundred plays; a Moves directory is never listed beyond this many files.
+inline constexpr std::size_t kMaxSnapshotFiles = 65536;
+
 class History {
  public:
   explicit History(GameContext& ctx) : ctx_(ctx) {}
 
+  // Snapshots are kept only in a real directory of that name: when something else stands
+  // there (a link, a plain file), no snapshot is written, read or deleted, and taking a play
+  // back finds none.
   std::string MovesDirectory() const;
   std::string SnapshotPath(int play) const;
 

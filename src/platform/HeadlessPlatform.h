@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -32,6 +33,8 @@ class HeadlessPlatform : public Platform {
   void ProcessPendingEvents() override {}
   ScreenSize GetScreenSize() const override { return screen_; }
   std::string ProgramDirectory() const override { return program_dir_; }
+  std::string TakeStartNotice() override { return std::exchange(start_notice_, {}); }
+  void SetStartNotice(std::string text) { start_notice_ = std::move(text); }
   DiceSource& Dice() override { return dice_; }
 
   SeededDice& seeded_dice() { return dice_; }
@@ -56,6 +59,7 @@ class HeadlessPlatform : public Platform {
   void Fire(VirtualTimer* timer);
 
   std::string program_dir_;
+  std::string start_notice_;
   ScreenSize screen_;
   SeededDice dice_;
   bool busy_ = false;

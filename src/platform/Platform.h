@@ -69,6 +69,11 @@ class Platform {
   // The directory the game keeps its state file and its snapshots in.
   virtual std::string ProgramDirectory() const = 0;
 
+  // One plain sentence the player is to be told when the board first shows, why the game is
+  // not where it was (a saved game that could not be read); empty when there is nothing to
+  // tell. The first call hands it over and later ones answer empty, so it is told once.
+  virtual std::string TakeStartNotice() = 0;
+
   virtual DiceSource& Dice() = 0;
 };
 

@@ -17,6 +17,24 @@ inline constexpr const char* kDarkHasNoMoves = "Dark Has No Moves.";
 inline constexpr const char* kLightWins = "Light Wins.";
 inline constexpr const char* kDarkWins = "Dark Wins.";
 
+// Told when the saved game cannot be used where it is, and why; the program then plays in the
+// per-user data directory and leaves the saved game as it was.
+inline constexpr const char* kSavedGameUnreadable =
+    "The saved game cannot be opened (no permission or a disk error), so it is left as it is "
+    "and play goes on in your own data folder.";
+inline constexpr const char* kSavedGameNotAFile =
+    "The saved game is not a plain file, so it is left as it is and play goes on in your own "
+    "data folder.";
+inline constexpr const char* kSavedGameTooLarge =
+    "The saved game is far too large to be a game, so it is left as it is and play goes on in "
+    "your own data folder.";
+// Said by a program that finds its game already played by another copy, or nowhere to keep
+// one, before it ends.
+inline constexpr const char* kGameAlreadyOpen =
+    "The game is already open in another copy of Zelvik.";
+inline constexpr const char* kNoPlaceForGame =
+    "Zelvik cannot start, because no folder it may write in can keep the game.";
+
 inline constexpr const char* kApplicationTitle = "ZELVIK";
 
 // Told once when the game's changes cannot reach the disk; the game goes on from memory.

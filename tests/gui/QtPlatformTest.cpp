@@ -1,9 +1,7 @@
 // The desktop platform: nested message boxes with timers firing inside them, held timers, the
-// busy pointer, sounds that never block, and a program directory the game can always write.
+// busy pointer, and sounds that never block.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/ProgramDirectory.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SoundPlayer.h"
 
@@ -154,32 +151,6 @@ TEST(SoundPlayerTest, BuiltInSoundsAreFoundAndDecode) {
     EXPECT_EQ(effect.status(), QSoundEffect::Ready) << id;
   }
   EXPECT_FALSE(player.Has(31));
-}
-
-TEST(ProgramDirectoryTest, WritableExecutableDirectoryIsUsed) {
-  QTemporaryDir preferred;
-  QTemporaryDir other;
-  const QString fallback = other.filePath(QStringLiteral("data"));
-  EXPECT_EQ(ChooseProgramDirectory(preferred.path(), fallback), QDir::cleanPath(preferred.path()));
-  EXPECT_FALSE(QDir(fallback).exists());
-  EXPECT_EQ(
-      QDir(preferred.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-      QStringList())
-      << "the probe file is removed";
-}
-
-TEST(ProgramDirectoryTest, UnwritableExecutableDirectoryFallsBackToCreatedDataDirectory) {
-  QTemporaryDir scratch;
-  // A directory that cannot hold files: a path below a plain file (permissions would not stop
-  // a test run as root).
-  QFile plain(scratch.filePath(QStringLiteral("plain")));
-  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-  plain.close();
-  const QString unwritable = scratch.filePath(QStringLiteral("plain/bin"));
-  const QString fallback = scratch.filePath(QStringLiteral("share/zelvik"));
-  EXPECT_FALSE(CanWriteIn(unwritable));
-  EXPECT_EQ(ChooseProgramDirectory(unwritable, fallback), QDir::cleanPath(fallback));
-  EXPECT_TRUE(CanWriteIn(fallback));
 }
 
 }  // namespace

@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <random>
 
 #include "platform/SoundIds.h"
-#include "platform/qt/ProgramDirectory.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/SoundPlayer.h"
 
@@ -25,16 +24,11 @@ std::uint64_t RandomSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-QString DefaultProgramDirectory() {
-  return ChooseProgramDirectory(QCoreApplication::applicationDirPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(const QString& program_dir)
     : context_(std::make_unique<QObject>()),
-      program_dir_((program_dir.isEmpty() ? DefaultProgramDirectory() : program_dir).toStdString()),
+      program_dir_(program_dir.toStdString()),
       dice_(RandomSeed()),
       sounds_(std::make_unique<SoundPlayer>(kSoundDiceRoll, kSoundTune)) {}
 
@@ -57,9 +51,16 @@ void QtPlatform::ShowMessageBox(const std::string& text, const std::string& titl
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setDefaultButton(QMessageBox::Ok);
-  // Wide enough for the title to show in the caption bar, short texts and all.
-  const int title_width = box.fontMetrics().horizontalAdvance(box.windowTitle());
-  box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(title_width + 96));
+  // Wide enough for the title to show in the caption bar, short texts and all, and for a
+  // sentence to stand on one line while the screen allows: a label held to a minimum width
+  // narrower than its text is wrapped but not made taller, and would show only its first line.
+  const QFontMetrics metrics = box.fontMetrics();
+  const int title_width = metrics.horizontalAdvance(box.windowTitle()) + 96;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int widest = screen != nullptr ? screen->availableGeometry().width() * 4 / 5 : 800;
+  const int text_width = std::min(metrics.horizontalAdvance(box.text()) + 8, widest);
+  box.setStyleSheet(
+      QStringLiteral("QLabel { min-width: %1px; }").arg(std::max(title_width, text_width)));
   boxes_.push_back(&box);
   Refresh();
   // A nested loop: the game's timers keep firing while the box waits.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -25,9 +26,9 @@ class SoundPlayer;
 
 class QtPlatform : public Platform {
  public:
-  // A QApplication must exist. `program_dir` empty: the executable's directory if it can be
-  // written, else the per-user application data directory.
-  explicit QtPlatform(const QString& program_dir = QString());
+  // A QApplication must exist. `program_dir` is where the game keeps its files; the program
+  // chooses it (and locks it) before the platform is made.
+  explicit QtPlatform(const QString& program_dir);
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
@@ -43,6 +44,8 @@ class QtPlatform : public Platform {
   // The primary screen's area less its panels, docks and tray bars, where the windows stand.
   static QRect AvailableArea();
   std::string ProgramDirectory() const override { return program_dir_; }
+  std::string TakeStartNotice() override { return std::exchange(start_notice_, {}); }
+  void SetStartNotice(std::string text) { start_notice_ = std::move(text); }
   DiceSource& Dice() override { return dice_; }
 
   void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
@@ -68,6 +71,7 @@ class QtPlatform : public Platform {
 
   std::unique_ptr<QObject> context_;  // receiver of queued calls, gone with the platform
   std::string program_dir_;
+  std::string start_notice_;
   SeededDice dice_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::function<void()> refresh_;
