@@ -3,6 +3,7 @@
 #include "computer/MovePlanner.h"
 #include "game/Turns.h"
 #include "rules/MoveMaker.h"
+#include "rules/MoveRules.h"
 #include "view/Feedback.h"
 
 namespace zelvik {
@@ -185,7 +186,46 @@ void AutoPlay::AfterCompletion(int side) {
     DropPendingHalf();
     return;
   }
+  // Kept in the file as well: a game started again before the second half plays it as planned.
+  ctx_.store.SetSecondHalf(ctx_.SecondStone, ctx_.SecondDie);
   pair_board_ = ctx_.store.changes();
+}
+
+bool AutoPlay::RecordedHalfPlayable() const {
+  const StateStore& store = ctx_.store;
+  const int side = ctx_.Side();
+  const int stone = store.GetSecondStone();
+  const int die = store.GetSecondDie();
+  const int moves = store.GetMoveCount();
+  // A pair's first half is a turn's first move, or a double's third.
+  if (ctx_.flags.GameOver || (moves != 1 && moves != 3) || !IsSideStone(side, stone) || die < 1 ||
+      die > 6) {
+    return false;
+  }
+  const int key = side == kLight ? 1 : 3;
+  if (store.GetDie(key) != die && store.GetDie(key + 1) != die) return false;
+  if (ctx_.rules->HasStoneOnBar()) return false;
+  // A stone the first half has covered is played by the one on top, as BeginMove does.
+  const int from = store.FindStoneSection(stone);
+  if (from < 1 || from > 24) return false;
+  const int to = ctx_.model.SectionToPoint(from) + die;
+  return to < 25 && ctx_.planner->IsOpen(ctx_.model.PointToSection(to));
+}
+
+bool AutoPlay::ResumeRecordedHalf() {
+  if (!ctx_.store.HasSecondHalf()) return false;
+  if (!RecordedHalfPlayable()) {
+    ctx_.store.DropSecondHalf();
+    return false;
+  }
+  ctx_.SecondStone = ctx_.store.GetSecondStone();
+  ctx_.SecondDie = ctx_.store.GetSecondDie();
+  ctx_.computer_move.first_half_done = true;
+  const int started = moves_started_;
+  StartPairMove(ctx_.SecondStone, ctx_.SecondDie);
+  // Not started: the turn goes on from a plan made afresh.
+  if (moves_started_ == started) ctx_.store.DropSecondHalf();
+  return true;
 }
 
 bool AutoPlay::BoardChanged(std::uint64_t planned) const { return ctx_.store.changes() != planned; }
@@ -201,6 +241,11 @@ void AutoPlay::DropMove() {
 }
 
 void AutoPlay::DropPendingHalf() {
+  ForgetPendingHalf();
+  ctx_.store.DropSecondHalf();
+}
+
+void AutoPlay::ForgetPendingHalf() {
   ctx_.timers.PairMover->SetEnabled(false);
   ctx_.flags.PairPending = false;
   ctx_.computer_move.first_half_done = false;
@@ -238,7 +283,9 @@ void AutoPlay::CancelMove() {
   // The callers have not changed the board yet, so the picture's resting place still fits.
   if (ctx_.computer_move.animating) RestorePicture();
   ctx_.computer_move.animating = false;
-  DropPendingHalf();
+  // What the file records of a second half stays: a restore plays it, and a new game or a
+  // step back removes it with their write of "Moves".
+  ForgetPendingHalf();
 }
 
 }  // namespace zelvik

@@ -28,8 +28,16 @@ class AutoPlay {
   void StepComputerMove(int& stone, int& die);
 
   // Drops a computer move that is travelling or pending, leaving the board as the state file
-  // says: used before the board changes under it (a new game, a step back).
+  // says: used before the board changes under it (a new game, a step back, a restore).
   void CancelMove();
+
+  // The second half of a pair that the state file records can be played as planned: the
+  // side to move's stone on the board, by one of its dice, to an open point; the game goes on,
+  // no stone of the side is on the bar, and the turn has made the pair's first half.
+  bool RecordedHalfPlayable() const;
+  // Starts the recorded second half (a game started again between the two halves of a pair);
+  // false when none is recorded or it no longer fits, which is then dropped from the file.
+  bool ResumeRecordedHalf();
   bool StoneTravelling() const { return ctx_.computer_move.animating; }
   // A stone travels, or a new move is being started (pending events run before its first
   // step): no other move may start now.
@@ -49,7 +57,10 @@ class AutoPlay {
   bool BoardChanged(std::uint64_t planned) const;
   // Abandons the move in progress without writing anything; the picture goes back to rest.
   void DropMove();
+  // Drops the pending second half, in memory and in the file.
   void DropPendingHalf();
+  // Drops it in memory only.
+  void ForgetPendingHalf();
   void RestorePicture();
   // Lets the side's computer plan afresh when a dropped half leaves it with dice and its turn.
   void ResumeTurn(int side);

@@ -66,6 +66,8 @@ void MovePlanner::PlayComputerMove() {
   // A stone still on its way, or a pair's second half still to come, is the move in progress:
   // its arrival schedules the next one. Planning now would start a second move over it.
   if (ctx_.auto_play->MoveUnderWay() || ctx_.flags.PairPending) return;
+  // A game started again between the two halves of a pair plays the second as it was planned.
+  if (ctx_.auto_play->ResumeRecordedHalf()) return;
 
   const MoveRules& rules = *ctx_.rules;
   const bool bear_off = rules.CanBearOff();

@@ -171,6 +171,8 @@ void GameSetup::ResumeTurnFlags() {
   if ((side == kLight || side == kDark) && (moves == 2 || moves == 3)) f.DoublesRolled = true;
   // A side with all its stones in its tray has won: the game stays over until RESET or BACK.
   if (GameWon()) f.GameOver = true;
+  // A recorded second half of a computer's pair that no longer fits the board is dropped.
+  if (!ctx_.auto_play->RecordedHalfPlayable()) ctx_.store.DropSecondHalf();
 }
 
 bool GameSetup::GameWon() const {

@@ -43,7 +43,8 @@ int NumberName(std::string_view name, int highest) {
 
 constexpr std::string_view kGameSectionNames[] = {"Current Player", "Dice", "Positions",
                                                   "Stack Number", "Bar"};
-constexpr std::string_view kTurnKeys[] = {"Player", "Moves", "Play Number"};
+constexpr std::string_view kTurnKeys[] = {"Player", "Moves", "Play Number", "Second Stone",
+                                          "Second Die"};
 
 }  // namespace
 
@@ -62,7 +63,7 @@ int StateFile::SlotOf(int game_section, std::string_view key) {
   key = Trim(key);
   switch (game_section) {
     case 0:
-      for (int k = 0; k < 3; ++k) {
+      for (int k = 0; k < kTurnSlotCount; ++k) {
         if (SameName(key, kTurnKeys[k])) return k;
       }
       return -1;
@@ -209,6 +210,7 @@ void StateFile::Index(int slot) {
 
 void StateFile::SetNamed(int slot, int value, std::string_view section_name,
                          std::string_view key_name) {
+  if (slot == kMovesSlot) DropSecondHalf();
   Slot& s = slots_[slot];
   if (s.present && s.number && !s.verbatim && s.value == value) return;
   Unindex(slot);
@@ -226,6 +228,7 @@ void StateFile::SetNamed(int slot, int value, std::string_view section_name,
 }
 
 void StateFile::SetEmptyNamed(int slot, std::string_view section_name, std::string_view key_name) {
+  if (slot == kMovesSlot) DropSecondHalf();
   Slot& s = slots_[slot];
   if (s.present && !s.number && !s.text) return;
   Unindex(slot);
@@ -239,6 +242,26 @@ void StateFile::SetEmptyNamed(int slot, std::string_view section_name, std::stri
   s.text = false;
   s.verbatim = false;
   ++changes_;
+}
+
+void StateFile::Remove(int slot) {
+  Slot& s = slots_[slot];
+  if (!s.present) return;
+  Unindex(slot);
+  Section& section = sections_[game_section_index_[GameSectionOfSlot(slot)]];
+  section.lines.erase(section.lines.begin() + s.line);
+  for (size_t line = static_cast<size_t>(s.line); line < section.lines.size(); ++line) {
+    const int moved = section.lines[line].slot;
+    if (moved >= 0) slots_[moved].line = static_cast<int>(line);
+  }
+  s = Slot{};
+  section.text_valid = false;
+  ++changes_;
+}
+
+void StateFile::DropSecondHalf() {
+  Remove(kSecondStoneSlot);
+  Remove(kSecondDieSlot);
 }
 
 int StateFile::ReadInt(std::string_view section, std::string_view key, int default_value) const {

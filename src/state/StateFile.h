@@ -29,20 +29,29 @@ class StateFile {
   static constexpr int kPlayerSlot = 0;
   static constexpr int kMovesSlot = 1;
   static constexpr int kPlayNumberSlot = 2;
+  // "Second Stone" and "Second Die": the second half of a pair the computer has chosen, kept
+  // from the arrival of its first half until the next write of "Moves", which removes both.
+  static constexpr int kSecondStoneSlot = 3;
+  static constexpr int kSecondDieSlot = 4;
+  static constexpr int kTurnSlotCount = 5;
   static constexpr int kDiceCount = 4;
   static constexpr int kPositionCount = 26;  // "Positions": the height of sections 1..26
   static constexpr int kStoneCount = 30;     // "Stack Number": the level of stones 1..30
   static constexpr int kBarCount = 30;       // "Bar": slots 1..30
   static constexpr int kSectionCount = 26;   // "1".."26": levels 1..30 of each section
   static constexpr int kLevelCount = 30;
-  static constexpr int DieSlot(int die) { return 3 + die - 1; }
-  static constexpr int PositionSlot(int section) { return 7 + section - 1; }
-  static constexpr int StackNumberSlot(int stone) { return 33 + stone - 1; }
-  static constexpr int BarSlot(int slot) { return 63 + slot - 1; }
+  static constexpr int kFirstPositionSlot = kTurnSlotCount + kDiceCount;
+  static constexpr int kFirstStackNumberSlot = kFirstPositionSlot + kPositionCount;
+  static constexpr int kFirstBarSlot = kFirstStackNumberSlot + kStoneCount;
+  static constexpr int kFirstLevelSlot = kFirstBarSlot + kBarCount;
+  static constexpr int DieSlot(int die) { return kTurnSlotCount + die - 1; }
+  static constexpr int PositionSlot(int section) { return kFirstPositionSlot + section - 1; }
+  static constexpr int StackNumberSlot(int stone) { return kFirstStackNumberSlot + stone - 1; }
+  static constexpr int BarSlot(int slot) { return kFirstBarSlot + slot - 1; }
   static constexpr int LevelSlot(int section, int level) {
-    return 93 + (section - 1) * kLevelCount + level - 1;
+    return kFirstLevelSlot + (section - 1) * kLevelCount + level - 1;
   }
-  static constexpr int kSlotCount = 93 + kSectionCount * kLevelCount;
+  static constexpr int kSlotCount = kFirstLevelSlot + kSectionCount * kLevelCount;
 
   StateFile();
 
@@ -59,6 +68,10 @@ class StateFile {
   bool HasText(int slot) const { return slots_[slot].text; }
   void Set(int slot, int value) { SetNamed(slot, value, {}, {}); }
   void SetEmpty(int slot) { SetEmptyNamed(slot, {}, {}); }
+  // Takes the key's line out of the file (nothing when it has none).
+  void Remove(int slot);
+  // Removes "Second Stone" and "Second Die".
+  void DropSecondHalf();
 
   // Reads and writes by section and key name, for any key; names match without regard to case
   // and surrounding blanks. A game key is answered from its slot.

@@ -72,6 +72,21 @@ class StateStore {
   }
   void SetMoveCount(int moves) { file_.Set(StateFile::kMovesSlot, moves); }
 
+  // The second half of a pair the computer has chosen ("Second Stone", "Second Die" in
+  // "Current Player"), recorded when its first half arrives so that a game started again
+  // between the two plays it as planned. Any write of "Moves" removes it: the next move, the
+  // hand-over of the turn, a new game or a step back. 0 when not recorded.
+  void SetSecondHalf(int stone, int die) {
+    file_.Set(StateFile::kSecondStoneSlot, stone);
+    file_.Set(StateFile::kSecondDieSlot, die);
+  }
+  bool HasSecondHalf() const {
+    return file_.HasText(StateFile::kSecondStoneSlot) || file_.HasText(StateFile::kSecondDieSlot);
+  }
+  int GetSecondStone() const { return file_.Get(StateFile::kSecondStoneSlot, 0); }
+  int GetSecondDie() const { return file_.Get(StateFile::kSecondDieSlot, 0); }
+  void DropSecondHalf() { file_.DropSecondHalf(); }
+
   int GetStackHeight(int section) const { return GetStackHeightOr(section, 0); }
   int GetStackHeightOrNone(int section) const { return GetStackHeightOr(section, -1); }
   void SetStackHeight(int section, int height) {

@@ -6,6 +6,13 @@
 // game started again chooses as the straight one did. Each boundary k gets its own game: played
 // to k, quit, started again (PLAYERS switched on again where it was on; options are not
 // saved), and played to the end.
+//
+// One moment of the opening is started again with one throw more, by the rules of PLAYERS and
+// not by anything lost: the computer has thrown Light's opening die ("Dice" "2" holds it) and
+// Dark's is still to come. Switching PLAYERS on in the opening arms the computer's roll, and
+// its roll in the opening throws Light's die, thrown or not (as a person may click it again
+// until Dark throws). The game started there is given that same throw again, and must then go
+// on exactly as the straight game.
 
 #include <gtest/gtest.h>
 
@@ -114,14 +121,12 @@ class Program {
     return ran;
   }
 
-  // The computer is in the middle of a plan that lives in memory only: the second half of a
-  // pair (pending or on its way), or its opening throw waiting for Dark's (switching PLAYERS
-  // on throws it again).
-  bool InMemoryPlan() {
-    const GameContext& c = ctx();
-    if (spec_.mode != Mode::kComputerLight) return false;
-    if (c.computer_move.first_half_done || c.flags.PairPending || second_half_) return true;
-    return c.Side() == 0 && c.store.GetDie(2) > 0 && c.store.GetDie(4) == 0;
+  // The computer's opening throw for Light waits for Dark's: switching PLAYERS on throws it
+  // again.
+  bool ComputerThrowWaits() {
+    const StateStore& store = ctx().store;
+    return spec_.mode == Mode::kComputerLight && ctx().Side() == 0 && store.GetDie(2) > 0 &&
+           store.GetDie(4) == 0;
   }
 
  private:
@@ -132,12 +137,6 @@ class Program {
   }
 
   void Observe(int bar_before = 0) {
-    // A pair's second half is on its way from the event that ends its first half's wait until
-    // the stone arrives.
-    const ComputerMove& move = ctx().computer_move;
-    if (first_half_done_ && !move.first_half_done && move.animating) second_half_ = true;
-    if (!move.animating) second_half_ = false;
-    first_half_done_ = move.first_half_done;
     const StateStore& store = ctx().store;
     const std::string error = CheckBoardInvariants(store);
     EXPECT_EQ(error, "");
@@ -219,8 +218,6 @@ class Program {
   size_t rolls_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<BoardWindow> board_;
-  bool first_half_done_ = false;
-  bool second_half_ = false;
 };
 
 struct Outcome {
@@ -228,7 +225,7 @@ struct Outcome {
   Record record;
   int events = 0;
   std::string stuck;
-  bool skipped_exact = false;  // quit where the computer's plan lives in memory only
+  bool thrown_again = false;  // started again where the computer's opening throw waits
 };
 
 // Plays the game, quitting after event `quit_after` (none when negative) and starting again.
@@ -240,8 +237,11 @@ Outcome Play(const GameSpec& spec, int quit_after) {
   auto program = std::make_unique<Program>(spec, dir.path(), rolls, first_roll, &outcome.record);
   while (outcome.events < kMaxEvents) {
     if (outcome.events == quit_after + 1 && quit_after >= 0) {
-      outcome.skipped_exact = program->InMemoryPlan();
       first_roll += program->rolls_used();
+      if (program->ComputerThrowWaits()) {
+        outcome.thrown_again = true;
+        --first_roll;  // the throw is the last roll used
+      }
       program.reset();
       program = std::make_unique<Program>(spec, dir.path(), rolls, first_roll, &outcome.record);
     }
@@ -283,29 +283,22 @@ TEST_P(ResumeAnywhereTest, QuitAtEveryEventBoundaryAndStartAgainChangesNothing) 
   const Outcome straight = Play(spec, -1);
   ASSERT_EQ(straight.stuck, "");
   ASSERT_TRUE(straight.record.won) << "the straight game must reach a winner";
-  int exact = 0;
-  int inexact = 0;
-  int same_anyway = 0;
+  int boundaries = 0;
+  int thrown_again = 0;
   // Every boundary; every few under the sanitizers, which are much slower.
   for (int k = 0; k < straight.events; k += kBoundaryStride) {
     const Outcome resumed = Play(spec, k);
     ASSERT_EQ(resumed.stuck, "") << "quit after event " << k;
-    if (resumed.skipped_exact) {
-      // The computer plans afresh from the board: the game must still go on to a winner.
-      ++inexact;
-      EXPECT_TRUE(resumed.record.won) << "quit after event " << k;
-      if (GameOf(resumed.file) == GameOf(straight.file)) ++same_anyway;
-      continue;
-    }
-    ++exact;
     ASSERT_EQ(Joined(resumed.record.messages), Joined(straight.record.messages))
         << "quit after event " << k;
     ASSERT_EQ(GameOf(resumed.file), GameOf(straight.file)) << "quit after event " << k;
+    ++boundaries;
+    thrown_again += resumed.thrown_again;
   }
-  RecordProperty("exact", exact);
-  RecordProperty("plans_afresh", inexact);
-  std::cout << "events " << straight.events << ", exact " << exact << ", computer plans afresh "
-            << inexact << " (the same game anyway: " << same_anyway << ")\n";
+  RecordProperty("exact", boundaries);
+  std::cout << "events " << straight.events << ", exact at all " << boundaries
+            << " boundaries tried (the computer's opening throw thrown again at " << thrown_again
+            << ")\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
