@@ -42,10 +42,11 @@ Position At(int player, int moves, std::array<int, 4> dice,
 // invariants.
 class AutoPlayTest : public ::testing::Test {
  protected:
-  void Start(const Position& position) {
-    board_.Start(position);
+  void Start(const Position& position) { StartWithText(position.ToIni()); }
+  void StartWithText(const std::string& text) {
+    board_.StartWithText(text);
     ctx().flags.LightIsComputer = true;
-    ctx().flags.LightTurnRunning = position.player == kLight;
+    ctx().flags.LightTurnRunning = ctx().Side() == kLight;
     board_.platform().after_timer = [this] {
       const std::string error = CheckBoardInvariants(ctx().store);
       if (!error.empty()) violations_.push_back(error);
@@ -340,6 +341,81 @@ TEST_F(AutoPlayTest, NoSecondMoveStartsWhileOneIsUnderWay) {
   EXPECT_EQ(store().GetCurrentPlayer(), kDark);
   EXPECT_EQ(ctx().auto_play->moves_started(), 2);
   EXPECT_TRUE(violations_.empty()) << violations_.front();
+}
+
+// A game restored between the two halves of a computer's pair: Light has played a 2 with stone
+// 1 (section 24 to 22), and the 1 is left, for stone 1 (to section 21) or stone 3 (13 to 1).
+Position BetweenHalves(std::map<int, std::vector<int>> dark = {{12, {16, 17}}},
+                       std::vector<int> bar = {}, int moves = 1) {
+  std::map<int, std::vector<int>> sections = {{22, {1}}, {13, {2, 3}}};
+  sections.insert(dark.begin(), dark.end());
+  return At(kLight, moves, {0, 1, 0, 0}, sections, std::move(bar));
+}
+
+std::string WithSecondHalf(const Position& position, const std::string& stone,
+                           const std::string& die) {
+  std::string text = position.ToIni();
+  text.insert(text.find("[Dice]"), "Second Stone=" + stone + "\nSecond Die=" + die + "\n");
+  return text;
+}
+
+TEST_F(AutoPlayTest, RecordedSecondHalfIsPlayedAsPlannedAfterARestart) {
+  // The stone a plan made afresh moves; the recorded half moves the other one.
+  TestBoard fresh;
+  fresh.Start(BetweenHalves());
+  fresh.ctx().flags.LightIsComputer = true;
+  fresh.ctx().planner->PlayComputerMove();
+  const int fresh_from = fresh.ctx().computer_move.from;
+  ASSERT_TRUE(fresh_from == 22 || fresh_from == 13) << fresh_from;
+  const int stone = fresh_from == 22 ? 3 : 1;
+  const int from = fresh_from == 22 ? 13 : 22;
+  const int to = fresh_from == 22 ? 1 : 21;
+
+  StartWithText(WithSecondHalf(BetweenHalves(), std::to_string(stone), "1"));
+  ASSERT_TRUE(store().HasSecondHalf()) << "a half that fits is kept at restore";
+  ctx().timers.LightAuto->SetEnabled(true);
+  Run(1000);
+  EXPECT_EQ(ctx().computer_move.from, from);
+  Run(5000);
+  EXPECT_EQ(store().FindStoneSection(stone), to);
+  EXPECT_EQ(store().GetCurrentPlayer(), kDark);
+  EXPECT_FALSE(store().HasSecondHalf());
+  EXPECT_EQ(store().file().Serialize().find("Second"), std::string::npos);
+  EXPECT_TRUE(violations_.empty()) << violations_.front();
+}
+
+TEST_F(AutoPlayTest, RecordedSecondHalfThatNoLongerFitsIsDroppedAtRestore) {
+  struct Case {
+    const char* name;
+    Position position;
+    const char* stone;
+    const char* die;
+  };
+  const Case cases[] = {
+      {"Dark's stone", BetweenHalves(), "16", "1"},
+      {"a die Light does not hold", BetweenHalves(), "3", "2"},
+      {"no die at all", BetweenHalves(), "3", "0"},
+      {"not a number", BetweenHalves(), "x", "1"},
+      {"a stone that does not exist", BetweenHalves(), "99", "1"},
+      {"no first half made", BetweenHalves({{12, {16, 17}}}, {}, 0), "3", "1"},
+      {"a blocked point", BetweenHalves({{21, {16, 17}}}), "1", "1"},
+      {"a Light stone on the bar", BetweenHalves({{12, {16, 17}}}, {4}), "3", "1"},
+  };
+  for (const Case& c : cases) {
+    TestBoard board;
+    board.StartWithText(WithSecondHalf(c.position, c.stone, c.die));
+    EXPECT_FALSE(board.store().HasSecondHalf()) << c.name;
+    EXPECT_EQ(board.store().file().Serialize().find("Second"), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(AutoPlayTest, RecordedSecondHalfGoesWithAPersonsMove) {
+  // The computer does not play Light after the restart: the person's move ends the plan.
+  StartWithText(WithSecondHalf(BetweenHalves(), "3", "1"));
+  ctx().flags.LightIsComputer = false;
+  ctx().mover->PersonNormalMove(1, 22, 21);
+  EXPECT_FALSE(store().HasSecondHalf());
+  EXPECT_EQ(store().FindStoneSection(3), 13);
 }
 
 // The computer rolls: a roll never leaves a turn flag set where no turn is running, and the

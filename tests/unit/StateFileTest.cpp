@@ -148,5 +148,48 @@ TEST(StateFileTest, ReadsAndTextMatchTheClassicFileAfterAnyWrites) {
   }
 }
 
+// The second half of a computer's pair is in the file only while it is pending: the next write
+// of "Moves" takes both keys out, and the text is then what it would be had they never been
+// written, wherever a hand-edited file had put them.
+TEST(StateFileTest, SecondHalfLeavesNoTraceOnceMovesIsWritten) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("zelvik-secondhalf-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/Zelvik.ini";
+  auto load = [&path](const std::string& text) {
+    std::ofstream(path) << text;
+    StateFile file;
+    file.Load(IniFile(path));
+    return file;
+  };
+  const std::string turn = "[Current Player]\nPlayer=1\nMoves=1\nPlay Number=3\n[Dice]\n1=0\n";
+  StateFile file = load(turn);
+  file.Set(StateFile::kSecondStoneSlot, 3);
+  file.Set(StateFile::kSecondDieSlot, 1);
+  EXPECT_EQ(file.Serialize(),
+            "[Current Player]\nPlayer=1\nMoves=1\nPlay Number=3\nSecond Stone=3\nSecond Die=1\n"
+            "[Dice]\n1=0\n");
+  const std::uint64_t changes = file.changes();
+  file.Set(StateFile::kMovesSlot, 1);  // the same count written again still takes them out
+  EXPECT_EQ(file.Serialize(), turn);
+  EXPECT_NE(file.changes(), changes);
+
+  // Keys of the section's own, before and between the game's, keep their lines; the game's
+  // keys after the removed ones are still written in their own lines.
+  StateFile edited = load(
+      "[Current Player]\nsecond die = 1\n; note\nPlayer=1\nSECOND STONE=7\nMoves=1\n"
+      "Play Number=3\n");
+  EXPECT_EQ(edited.Get(StateFile::kSecondStoneSlot, 0), 7);
+  edited.Set(StateFile::kMovesSlot, 2);
+  EXPECT_EQ(edited.Serialize(), "[Current Player]\n; note\nPlayer=1\nMoves=2\nPlay Number=3\n");
+  edited.Set(StateFile::kPlayerSlot, 2);
+  edited.Set(StateFile::kPlayNumberSlot, 4);
+  EXPECT_EQ(edited.Serialize(), "[Current Player]\n; note\nPlayer=2\nMoves=2\nPlay Number=4\n");
+  EXPECT_FALSE(edited.HasText(StateFile::kSecondStoneSlot));
+  EXPECT_FALSE(edited.HasText(StateFile::kSecondDieSlot));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zelvik
