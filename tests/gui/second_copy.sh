@@ -68,6 +68,8 @@ unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
 openbox >>"$log" 2>&1 &
 pids+=($!)
+# A window mapped while the window manager is still starting can be left unmapped for good.
+wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
 
 echo "== the first copy opens the game"
 (cd "$work/game" && exec ./zelvik) >>"$log" 2>&1 &

@@ -150,6 +150,8 @@ export QT_QPA_PLATFORM=xcb
 wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
 openbox >>"$log" 2>&1 &
 pids+=($!)
+# A window mapped while the window manager is still starting can be left unmapped for good.
+wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
 
 cp "$program" "$work/game/zelvik"
 start_recording "$work/play"
