@@ -9,21 +9,9 @@
 #include <system_error>
 
 #include "state/FileAccess.h"
+#include "state/TrimBlanks.h"
 
 namespace zelvik {
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-}  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   FileText file = ReadGameFile(path_);
@@ -42,11 +30,11 @@ void IniFile::Parse(const std::string& text) {
   Section* current = nullptr;
   while (std::getline(in, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimBlanks(raw);
     if (!line.empty() && line.front() == '[') {
       size_t close = line.find(']');
       if (close != std::string_view::npos) {
-        current = &GetOrAddSection(Trim(line.substr(1, close - 1)));
+        current = &GetOrAddSection(TrimBlanks(line.substr(1, close - 1)));
         continue;
       }
     }
@@ -55,8 +43,8 @@ void IniFile::Parse(const std::string& text) {
     if (current != nullptr && equals != std::string_view::npos && equals > 0 &&
         line.front() != ';') {
       entry.is_key = true;
-      entry.key = std::string(Trim(line.substr(0, equals)));
-      entry.value = std::string(Trim(line.substr(equals + 1)));
+      entry.key = std::string(TrimBlanks(line.substr(0, equals)));
+      entry.value = std::string(TrimBlanks(line.substr(equals + 1)));
       std::string lower = Lower(entry.key);
       // The first of two lines with the same key is the one read.
       current->index.emplace(lower, current->lines.size());
@@ -72,7 +60,7 @@ void IniFile::Parse(const std::string& text) {
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  auto it = section_index_.find(Lower(Trim(name)));
+  auto it = section_index_.find(Lower(TrimBlanks(name)));
   return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -88,13 +76,13 @@ IniFile::Section& IniFile::GetOrAddSection(std::string_view name) {
 const std::string* IniFile::ReadText(std::string_view section, std::string_view key) const {
   const Section* found = FindSection(section);
   if (found == nullptr) return nullptr;
-  auto it = found->index.find(Lower(Trim(key)));
+  auto it = found->index.find(Lower(TrimBlanks(key)));
   if (it == found->index.end()) return nullptr;
   return &found->lines[it->second].value;
 }
 
 bool IniFile::ParseInt(std::string_view text, int* value) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
@@ -122,15 +110,15 @@ int IniFile::ReadInt(std::string_view section, std::string_view key, int default
 }
 
 bool IniFile::WriteText(std::string_view section, std::string_view key, std::string_view value) {
-  Section& target = GetOrAddSection(Trim(section));
-  std::string lower = Lower(Trim(key));
+  Section& target = GetOrAddSection(TrimBlanks(section));
+  std::string lower = Lower(TrimBlanks(key));
   auto it = target.index.find(lower);
   if (it != target.index.end()) {
     target.lines[it->second].value = std::string(value);
   } else {
     Line entry;
     entry.is_key = true;
-    entry.key = std::string(Trim(key));
+    entry.key = std::string(TrimBlanks(key));
     entry.value = std::string(value);
     target.index.emplace(lower, target.lines.size());
     target.lines.push_back(std::move(entry));
@@ -143,7 +131,7 @@ bool IniFile::WriteInt(std::string_view section, std::string_view key, int value
 }
 
 bool IniFile::EmptySection(std::string_view section) {
-  Section& target = GetOrAddSection(Trim(section));
+  Section& target = GetOrAddSection(TrimBlanks(section));
   target.lines.clear();
   target.index.clear();
   return Save();

@@ -5,18 +5,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "state/TrimBlanks.h"
+
 namespace zelvik {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -51,7 +43,7 @@ constexpr std::string_view kTurnKeys[] = {"Player", "Moves", "Play Number", "Sec
 StateFile::StateFile() { game_section_index_.fill(-1); }
 
 int StateFile::GameSectionOf(std::string_view name) {
-  name = Trim(name);
+  name = TrimBlanks(name);
   for (int g = 0; g < 5; ++g) {
     if (SameName(name, kGameSectionNames[g])) return g;
   }
@@ -60,7 +52,7 @@ int StateFile::GameSectionOf(std::string_view name) {
 }
 
 int StateFile::SlotOf(int game_section, std::string_view key) {
-  key = Trim(key);
+  key = TrimBlanks(key);
   switch (game_section) {
     case 0:
       for (int k = 0; k < kTurnSlotCount; ++k) {
@@ -159,7 +151,7 @@ const StateFile::Section* StateFile::FindSection(std::string_view name, int game
     const int index = game_section_index_[game_section];
     return index < 0 ? nullptr : &sections_[index];
   }
-  name = Trim(name);
+  name = TrimBlanks(name);
   for (const Section& section : sections_) {
     if (section.game_section < 0 && SameName(section.name, name)) return &section;
   }
@@ -169,7 +161,7 @@ const StateFile::Section* StateFile::FindSection(std::string_view name, int game
 StateFile::Section& StateFile::GetOrAddSection(std::string_view name, int game_section) {
   if (Section* found = FindSection(name, game_section)) return *found;
   if (game_section >= 0) game_section_index_[game_section] = static_cast<int>(sections_.size());
-  sections_.push_back(Section{std::string(Trim(name)), game_section, {}, 0, 0, false});
+  sections_.push_back(Section{std::string(TrimBlanks(name)), game_section, {}, 0, 0, false});
   layout_valid_ = false;
   return sections_.back();
 }
@@ -182,8 +174,8 @@ void StateFile::Place(int slot, std::string_view section_name, std::string_view 
       section_name.empty() ? GameSectionName(game_section) : std::string(section_name),
       game_section);
   s.line = static_cast<int>(section.lines.size());
-  section.lines.push_back(
-      Line{slot, true, key_name.empty() ? SlotKey(slot) : std::string(Trim(key_name)), {}, {}});
+  section.lines.push_back(Line{
+      slot, true, key_name.empty() ? SlotKey(slot) : std::string(TrimBlanks(key_name)), {}, {}});
   section.text_valid = false;
   s.present = true;
 }
@@ -273,7 +265,7 @@ int StateFile::ReadInt(std::string_view section, std::string_view key, int defau
   if (other_keys_ == 0) return default_value;
   const Section* found = FindSection(section, game_section);
   if (found == nullptr) return default_value;
-  key = Trim(key);
+  key = TrimBlanks(key);
   for (const Line& line : found->lines) {
     if (!line.is_key || line.slot >= 0 || !SameName(line.key, key)) continue;
     int value = 0;
@@ -285,7 +277,7 @@ int StateFile::ReadInt(std::string_view section, std::string_view key, int defau
 void StateFile::WriteText(std::string_view section, std::string_view key,
                           const std::string& value) {
   Section& target = GetOrAddSection(section, GameSectionOf(section));
-  key = Trim(key);
+  key = TrimBlanks(key);
   for (Line& line : target.lines) {
     if (!line.is_key || line.slot >= 0 || !SameName(line.key, key)) continue;
     if (line.value != value) {
