@@ -49,27 +49,11 @@ ini="$work/game/Zelvik.ini"
 log="$work/log.txt"
 : >"$log"
 
-pids=()
-cleanup() {
-  local status=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  if [ $status -ne 0 ]; then
-    echo "--- program and helpers' output"
-    cat "$log"
-  fi
-  exit $status
-}
-trap cleanup EXIT
+source "$(dirname "$0")/script_support.sh"
 
-fail() {
-  echo "FAIL: $*"
+# Printed when the test fails, after the screenshot: the windows on show and the state file.
+report_failure() {
   if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$work/failure.png" 2>/dev/null || true
     echo "--- visible windows"
     local w
     for w in $(xdotool search --onlyvisible --classname 'zelvik|trayer|xfce4-panel' \
@@ -78,20 +62,7 @@ fail() {
     done
   fi
   [ -f "$ini" ] && { echo "--- $ini"; cat "$ini"; }
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-# Polls a condition (shell code, evaluated afresh each time) until it holds, for at most
-# kTimeout seconds.
-wait_until() {
-  local what=$1 condition=$2
-  local deadline=$((SECONDS + kTimeout))
-  until eval "$condition"; do
-    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
+  return 0
 }
 
 # The value of KEY in SECTION of the state file, empty when missing.

@@ -24,33 +24,7 @@ cp "$program" "$work/game/zelvik"
 log="$work/log.txt"
 : >"$log"
 
-pids=()
-cleanup() {
-  local status=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [ $status -ne 0 ]; then
-    echo "--- program and helpers' output"
-    cat "$log"
-  fi
-  exit $status
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null || true
-  exit 1
-}
-
-wait_until() {
-  local what=$1 condition=$2
-  local deadline=$((SECONDS + kTimeout))
-  until eval "$condition"; do
-    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/script_support.sh"
 
 visible_of() {  # visible windows of a process
   xdotool search --onlyvisible --pid "$1" 2>/dev/null || true

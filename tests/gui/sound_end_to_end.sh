@@ -34,41 +34,7 @@ chmod 700 "$work/runtime"
 log="$work/log.txt"
 : >"$log"
 
-pids=()
-cleanup() {
-  local status=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  if [ $status -ne 0 ]; then
-    echo "--- server, programs and helpers' output"
-    cat "$log"
-  fi
-  exit $status
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-    import -window root "$work/failure.png" 2>/dev/null || true
-  fi
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-wait_until() {
-  local what=$1 condition=$2
-  local deadline=$((SECONDS + kTimeout))
-  until eval "$condition"; do
-    [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/script_support.sh"
 
 step "a private sound server: a null sink at 44100 Hz, mono, on a socket of this test's own"
 # The server runs as whoever runs the test, root in CI: a private home and runtime directory
