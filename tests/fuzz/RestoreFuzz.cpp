@@ -13,32 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "ScratchDirectory.h"
 #include "ScriptRunner.h"
 
 namespace {
 
-// A scratch directory for the whole run, in memory where the system offers one (every input
-// is files written and read), removed at exit.
-std::string scratch;
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-}
-
-const std::string& Directory() {
-  if (scratch.empty()) {
-    for (const char* base : {"/dev/shm", "/tmp"}) {
-      std::string name = std::string(base) + "/zelvik-fuzz-restore-XXXXXX";
-      if (::mkdtemp(name.data()) == nullptr) continue;
-      scratch = name;
-      std::atexit(RemoveScratch);
-      break;
-    }
-    if (scratch.empty()) ::abort();
-  }
-  return scratch;
-}
+const std::string& Directory() { return zelvik::ScratchDirectory("zelvik-fuzz-restore"); }
 
 void Write(const std::string& path, std::string_view text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)

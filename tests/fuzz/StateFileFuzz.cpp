@@ -9,33 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchDirectory.h"
 #include "state/BoardInvariants.h"
 #include "state/StateStore.h"
 
 namespace {
 
-// A scratch directory for the whole run, in memory where the system offers one (every input
-// is files written and read), removed at exit.
-std::string scratch;
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-}
-
-const std::string& Directory() {
-  if (scratch.empty()) {
-    for (const char* base : {"/dev/shm", "/tmp"}) {
-      std::string name = std::string(base) + "/zelvik-fuzz-state-XXXXXX";
-      if (::mkdtemp(name.data()) == nullptr) continue;
-      scratch = name;
-      std::atexit(RemoveScratch);
-      break;
-    }
-    if (scratch.empty()) ::abort();
-  }
-  return scratch;
-}
+const std::string& Directory() { return zelvik::ScratchDirectory("zelvik-fuzz-state"); }
 
 }  // namespace
 
