@@ -219,19 +219,11 @@ measure_board() {
 }
 
 step "a virtual screen with a window manager and a panel holding a notification area ($desktop)"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >>"$log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_until "the X server" 'test -s "$work/display"'
-export DISPLAY=":$(head -1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
+start_x_server "${screen_w}x${screen_h}"
 if [ "$desktop" = trayer ]; then
-  openbox >>"$log" 2>&1 &
-  pids+=($!)
+  start_openbox
   trayer --edge bottom --align right --widthtype request --height "$panel" --SetDockType true \
     --SetPartialStrut true --transparent false --tint 0x404040 >>"$log" 2>&1 &
   pids+=($!)

@@ -45,3 +45,24 @@ wait_until() {
     sleep 0.1
   done
 }
+
+# Starts a virtual X server of the given size (WIDTHxHEIGHT) on a display number of its own
+# choosing, and points DISPLAY and Qt at it once it answers.
+start_x_server() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >>"$log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  wait_until "the X server" 'test -s "$work/display"'
+  export DISPLAY=":$(head -1 "$work/display")"
+  export QT_QPA_PLATFORM=xcb
+  wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
+}
+
+# Starts openbox and waits until it manages windows: a window mapped while the window manager
+# is still starting can be left unmapped for good.
+start_openbox() {
+  openbox >>"$log" 2>&1 &
+  pids+=($!)
+  wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
+}

@@ -30,20 +30,10 @@ visible_of() {  # visible windows of a process
   xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_until "the X server" 'test -s "$work/display"'
-export DISPLAY=":$(head -1 "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
-export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
-openbox >>"$log" 2>&1 &
-pids+=($!)
-# A window mapped while the window manager is still starting can be left unmapped for good.
-wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
+start_x_server 1024x768
+start_openbox
 
 echo "== the first copy opens the game"
 (cd "$work/game" && exec ./zelvik) >>"$log" 2>&1 &

@@ -106,18 +106,8 @@ python3 "$check" clicks "$work/back.raw" "$work/back.times" "$work/gone.log" - \
   || fail "the clicks were not heard again"
 
 step "the real program in demonstration mode for $kPlaySeconds s"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >>"$log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_until "the X server" 'test -s "$work/display"'
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-wait_until "the X server to answer" 'xdotool getmouselocation >/dev/null 2>&1'
-openbox >>"$log" 2>&1 &
-pids+=($!)
-# A window mapped while the window manager is still starting can be left unmapped for good.
-wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
+start_x_server 1024x768
+start_openbox
 
 cp "$program" "$work/game/zelvik"
 start_recording "$work/play"
