@@ -7,15 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "board/BoardWindow.h"
 #include "platform/HeadlessPlatform.h"
 
 namespace {
 
-std::string ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zelvik-bench-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
+using zelvik::bench::ScratchDir;
 
 // Listing, scoring and picking the pairs of a 6-5 from the starting position.
 void BM_PairPlanningPass(benchmark::State& state) {
@@ -24,9 +22,7 @@ void BM_PairPlanningPass(benchmark::State& state) {
   zelvik::BoardWindow board(platform);
   board.Create();
   zelvik::GameContext& ctx = board.ctx();
-  ctx.store.Write(zelvik::kCurrentPlayerSection, zelvik::kPlayerKey, zelvik::kLight);
-  ctx.store.SetDie(1, 6);
-  ctx.store.SetDie(2, 5);
+  zelvik::bench::LightToMoveWithSixFive(ctx);
   for (auto _ : state) {
     ctx.planner->ListPairCandidates();
     ctx.scoring->ScorePairMoves();

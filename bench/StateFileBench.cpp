@@ -6,15 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "board/BoardWindow.h"
 #include "platform/HeadlessPlatform.h"
 
 namespace {
 
-std::string ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zelvik-bench-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
+using zelvik::bench::ScratchDir;
 
 void BM_NewGame(benchmark::State& state) {
   const std::string dir = ScratchDir();

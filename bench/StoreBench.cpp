@@ -16,25 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "board/BoardWindow.h"
 #include "platform/HeadlessPlatform.h"
 #include "state/FileAccess.h"
 
 namespace {
 
+using zelvik::bench::ScratchDir;
+using zelvik::bench::TmpfsRoot;
+
 using Clock = std::chrono::steady_clock;
-
-std::string ScratchDir(const std::string& root) {
-  std::string pattern = root + "/zelvik-bench-XXXXXX";
-  return mkdtemp(pattern.data());
-}
-
-std::string TmpfsRoot() {
-  std::error_code error;
-  return std::filesystem::is_directory("/dev/shm", error)
-             ? "/dev/shm"
-             : std::filesystem::temp_directory_path().string();
-}
 
 double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
@@ -147,9 +139,7 @@ void BM_PairPlan(benchmark::State& state) {
     zelvik::BoardWindow board(platform);
     board.Create();
     zelvik::GameContext& ctx = board.ctx();
-    ctx.store.Write(zelvik::kCurrentPlayerSection, zelvik::kPlayerKey, zelvik::kLight);
-    ctx.store.SetDie(1, 6);
-    ctx.store.SetDie(2, 5);
+    zelvik::bench::LightToMoveWithSixFive(ctx);
     for (auto _ : state) {
       for (int i = 0; i < 20000; ++i) {
         const Clock::time_point start = Clock::now();
