@@ -279,7 +279,7 @@ start_program
 import -window root "$work/information.png"
 
 step "closing the information window shows the board with a new game"
-xdotool search --name 'ZELVIK  INFORMATION' windowactivate --sync key alt+F4
+close_information_window
 wait_until "the board window" 'board_visible'
 wait_until "the state file" 'test -s "$ini"'
 wait_until "the information window to go" 'info_hidden'
@@ -356,7 +356,7 @@ cmp -s "$ini" "$work/after-move.ini" || fail "EXIT changed the game"
 
 step "the next start resumes the game"
 start_program
-xdotool search --name 'ZELVIK  INFORMATION' windowactivate --sync key alt+F4
+close_information_window
 wait_until "the board window" 'board_visible'
 expect_ini "$to" 1 "$stone"
 expect_ini "Current Player" "Player" "$player"

@@ -66,3 +66,11 @@ start_openbox() {
   pids+=($!)
   wait_until "the window manager" 'xdotool get_num_desktops >/dev/null 2>&1'
 }
+
+# Closes the information window as a player would, with alt+F4 through the window manager. Alt
+# is let go explicitly: it may still count as held afterwards, and openbox takes alt+click for
+# itself.
+close_information_window() {
+  xdotool search --onlyvisible --name 'ZELVIK  INFORMATION' windowactivate --sync key alt+F4
+  xdotool keyup alt
+}

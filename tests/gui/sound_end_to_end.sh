@@ -116,12 +116,11 @@ game_pid=$!
 pids+=("$game_pid")
 wait_until "the information window" \
   'test -n "$(xdotool search --onlyvisible --name "ZELVIK  INFORMATION" 2>/dev/null)"'
-xdotool search --onlyvisible --name 'ZELVIK  INFORMATION' windowactivate --sync key alt+F4
+close_information_window
 wait_until "the board's tune" 'grep -q "sound 30 requested" "$work/play.log"'
 sleep 2.5  # the tune plays out
-# DEMO - OFF; the computer's first roll follows a second after the click. Alt may still count
-# as held after alt+F4 closed its window, and the window manager takes alt+click for itself: it
-# is let go first. A click that the board did not take is repeated.
+# DEMO - OFF; the computer's first roll follows a second after the click. Alt is let go again
+# first, in case it still counts as held. A click that the board did not take is repeated.
 demo_started() { grep -q "sound 27 requested" "$work/play.log"; }
 for attempt in 1 2 3; do
   xdotool keyup alt key Escape
